@@ -239,10 +239,14 @@ void setBody(UnitData& unit, const BodyRow& row) {
 std::vector<UnitData> makeList() {
     std::vector<UnitData> list;
     const auto entry = [&](UnitType type) -> UnitData& { return list.at(static_cast<std::size_t>(type) - 1); };
-    for (const BaseRow& row : kBaseValues) setStats(iniSet(list, row.id), row);
-    for (const char* id : kAnimalIds) iniSet(list, id);
-    for (const BodyRow& row : kBodies) setBody(entry(row.type), row);
-    for (const TraitsRow& row : traitsTable()) static_cast<UnitTraits&>(entry(row.type)) = row.traits;
+    for (const BaseRow& row : kBaseValues)
+        setStats(iniSet(list, row.id), row);
+    for (const char* id : kAnimalIds)
+        iniSet(list, id);
+    for (const BodyRow& row : kBodies)
+        setBody(entry(row.type), row);
+    for (const TraitsRow& row : traitsTable())
+        static_cast<UnitTraits&>(entry(row.type)) = row.traits;
     return list;
 }
 
