@@ -17,7 +17,7 @@ foreach(path IN LISTS content)
 endforeach()
 
 set(font_folders opentype/yanone-kaffeesatz truetype/yanone-kaffeesatz truetype/wqy OTF TTF wenquanyi/wqy-microhei)
-foreach(font YanoneKaffeesatz-Regular.otf YanoneKaffeesatz-Bold.otf wqy-microhei.ttc)
+foreach(font YanoneKaffeesatz-Medium.otf YanoneKaffeesatz-Bold.otf wqy-microhei.ttc)
     find_file(FONT_${font} ${font} PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES ${font_folders} REQUIRED)
     dunmarrow_copy_asset(${FONT_${font}} fonts/${font})
 endforeach()

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/basics.hpp"
+
+#include <cstdint>
+
+namespace dunmarrow {
+
+class Audio;
+class Calendar;
+class Documents;
+class Fonts;
+class Pictures;
+class Resources;
+class System;
+
+// Everything that a host hands to a game. The host owns it all and outlives the game.
+struct Platform {
+    Resources& resources;
+    Documents& documents;
+    Pictures& pictures;
+    Fonts& fonts;
+    Audio& audio;
+    System& system;
+    Calendar& calendar;
+    Size screen; // at start-up; from then on the stage knows
+    std::uint64_t seed;
+};
+
+} // namespace dunmarrow
