@@ -10,7 +10,7 @@
 
 namespace dunmarrow {
 
-struct XmlNode;
+struct xml_node;
 
 inline constexpr std::string_view kGameDataFile = "data/data.xml";
 
@@ -133,6 +133,6 @@ struct GameData {
 };
 
 // Throws, naming the file and the entry, when a value is missing or makes no sense.
-GameData readGameData(const XmlNode& root);
+GameData readGameData(const xml_node& root);
 
 } // namespace dunmarrow

@@ -107,7 +107,7 @@ using Levels = std::vector<CampaignLevel>;
 const CampaignLevel* findLevel(const Levels& levels, std::string_view tag);
 
 // Throws, naming the level and the element, when one lacks a required value or names an unknown unit, node or level.
-Levels readLevels(const XmlNode& root);
+Levels readLevels(const xml_node& root);
 
 // Throws likewise when a level places a building that the game data lacks.
 void checkLevelBuildings(const Levels& levels, const GameData& data);

@@ -10,8 +10,7 @@
 
 namespace dunmarrow {
 
-class Files;
-class Log;
+class Documents;
 
 // What the rules ask of the layers above them. Each does nothing until it is connected.
 struct ProgressionHooks {
@@ -44,7 +43,7 @@ std::vector<std::string> ico_lvls_arr();
 // levels, gold, an army and heroes. One lives as long as the game, which owns everything handed to it.
 class Progression {
 public:
-    Progression(BuildSwitches& switches, const Content& content, Files& documents, Log& log);
+    Progression(BuildSwitches& switches, const Content& content, Documents& documents);
 
     Profile login_obj = login_ini();
     ProgressionHooks hooks;
@@ -129,8 +128,7 @@ private:
 
     BuildSwitches& switches_;
     const Content& content_;
-    Files& documents_;
-    Log& log_;
+    Documents& documents_;
     bool loaded_ = false;
     bool damagedFileInTheWay_ = false; // it could not be moved aside, so it must not be written over
     std::function<void()> root_money_refresh_;
