@@ -79,8 +79,14 @@ Signal troll() {
 
 std::vector<Cue> deathCues() {
     return {
-        {"death_1", kFrequent, kField, [] { return soldier({0.24, {175, 165, 105}, kUh, kOo, 1, 0.3, 0.3}, 4); }},
-        {"death_2", kFrequent, kField, [] { return soldier({0.32, {195, 220, 170, 120}, kAh, kUh, 0.95, 0.35, 0.25}, 6); }},
+        {"death_1", kFrequent, kField,
+         [] {
+             return soldier({0.24, {175, 165, 105}, kUh, kOo, 1, 0.3, 0.3}, 4);
+         }},
+        {"death_2", kFrequent, kField,
+         [] {
+             return soldier({0.32, {195, 220, 170, 120}, kAh, kUh, 0.95, 0.35, 0.25}, 6);
+         }},
         {"death_giant_rat", kConstant, kField, rat},
         {"death_skelet", kFrequent, kField, skeleton},
         {"death_zombe", kFrequent, kField, zombie},

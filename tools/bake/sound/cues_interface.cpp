@@ -58,10 +58,8 @@ Signal levelUp() {
 
 Signal potion() {
     const Signal gulp = layered({{bubble(240)}, {bubble(390), -6, 0.04}});
-    return layered({{sine(0.04, {900, 420}).struck(), -3},
-                    {gulp, 0, 0.11},
-                    {gulp, -1, 0.28},
-                    {ring(Glass, 1760, 0.4), -9, 0.44}});
+    return layered(
+        {{sine(0.04, {900, 420}).struck(), -3}, {gulp, 0, 0.11}, {gulp, -1, 0.28}, {ring(Glass, 1760, 0.4), -9, 0.44}});
 }
 
 Signal silver() {

@@ -53,16 +53,18 @@ Signal lightning() {
 
 Signal meteor() {
     constexpr double impact = 0.27;
-    return layered({{noise(impact + 0.03).bandPass({2600, 1300, 500}, 3).lowPass(4500).shaped({0, 0.4, 0.7, 1, 0.5}), -6},
-                    {thud(55, 0.7), 0, impact},
-                    {rumble(1.4, {2200, 400, 200, 110}), 0, impact},
-                    {rubble(14, 0.8), -10, impact + 0.08},
-                    {crackle(16, 0.9), -17, impact + 0.1}});
+    return layered(
+        {{noise(impact + 0.03).bandPass({2600, 1300, 500}, 3).lowPass(4500).shaped({0, 0.4, 0.7, 1, 0.5}), -6},
+         {thud(55, 0.7), 0, impact},
+         {rumble(1.4, {2200, 400, 200, 110}), 0, impact},
+         {rubble(14, 0.8), -10, impact + 0.08},
+         {crackle(16, 0.9), -17, impact + 0.1}});
 }
 
 Signal plague() {
     const Signal flies = voice({0.9, {190, 225, 200, 235, 185}, kEe, kEh, 1, 0.1, 0}).fluttered({17, 25}, 0.6);
-    return layered({{scattered(18, 0.85, 170, 620, bubble)}, {whoosh(1.0, {500, 1700, 900}, 1.2), -5}, {flies, -10, 0.1}});
+    return layered(
+        {{scattered(18, 0.85, 170, 620, bubble)}, {whoosh(1.0, {500, 1700, 900}, 1.2), -5}, {flies, -10, 0.1}});
 }
 
 Signal revival() {
@@ -92,16 +94,11 @@ Signal sheepSpell() {
 
 std::vector<Cue> spellCues() {
     return {
-        {"spell_default", kFrequent, kHall, anySpell},
-        {"spell_bless", kOccasional, kHall, blessing},
-        {"spell_curse", kOccasional, kHall, curse},
-        {"spell_heal", kOccasional, kHall, healing},
-        {"spell_sheal", kConstant, kField, lesserHealing},
-        {"spell_lightning", kMomentous, kHall, lightning},
-        {"spell_meteor", kMomentous, kField, meteor},
-        {"spell_plague", kOccasional, kField, plague},
-        {"spell_revive", kOccasional, kHall, revival},
-        {"spell_storm", kOccasional, kHall, storm},
+        {"spell_default", kFrequent, kHall, anySpell},     {"spell_bless", kOccasional, kHall, blessing},
+        {"spell_curse", kOccasional, kHall, curse},        {"spell_heal", kOccasional, kHall, healing},
+        {"spell_sheal", kConstant, kField, lesserHealing}, {"spell_lightning", kMomentous, kHall, lightning},
+        {"spell_meteor", kMomentous, kField, meteor},      {"spell_plague", kOccasional, kField, plague},
+        {"spell_revive", kOccasional, kHall, revival},     {"spell_storm", kOccasional, kHall, storm},
         {"spell_morph", kOccasional, kField, sheepSpell},
     };
 }

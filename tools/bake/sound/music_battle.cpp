@@ -11,7 +11,7 @@ constexpr Player kClarinet{Instrument::Clarinet, 0.1, "c4", 0.85};
 constexpr Player kBassoon{Instrument::Bassoon, 0.1, "c2", 0.8};
 constexpr Player kFiddle{Instrument::Fiddle, 0.15, "g4", 0.95};
 constexpr Player kViolins{Instrument::Strings, -0.3, "g4"};
-constexpr Player kDrivingViolas{Instrument::Strings, 0.4, "g3", 0.65};
+constexpr Player kDrivingViolas{Instrument::Strings, 0.4, "g3", 0.8};
 constexpr Player kTremolo{Instrument::TremoloStrings, -0.35, "a3"};
 constexpr Player kPizzicato{Instrument::Pizzicato, 0.4, "g3"};
 constexpr Player kBasses{Instrument::Strings, 0.1, "a1", 0.7};

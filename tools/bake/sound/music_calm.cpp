@@ -42,12 +42,10 @@ Score theGreenVale() {
 
     const Section opening{"D | G | D | Asus A",
                           {{kHarp, kSecond, ripple}, {kViolas, kBed, "1+2+3:6"}, {kCelesta, kBed, "r:2 3 2 | 1:6"}}};
-    const Section alone{tuneChords,
-                        {{kFlute, kLead, tune},
-                         {kHarp, kSecond, ripple},
-                         {kViolas, kBed, "1+2+3:6"},
-                         {kPluckedBass, kBed, "R:6"}},
-                        -1};
+    const Section alone{
+        tuneChords,
+        {{kFlute, kLead, tune}, {kHarp, kSecond, ripple}, {kViolas, kBed, "1+2+3:6"}, {kPluckedBass, kBed, "R:6"}},
+        -1};
     const Section shade{answerChords,
                         {{kOboe, kLead, answer},
                          {kPluckedViolas, kBacking, "r:2 1+2 2+3?"},

@@ -9,8 +9,7 @@ namespace bake::sound {
 namespace {
 
 constexpr int kOctave = 12, kFifth = 7;
-constexpr std::pair<std::string_view, int> kDrums[] = {{"drum", 36},       {"snare", 38},  {"tambourine", 54},
-                                                       {"crash", 57},      {"shaker", 70}, {"triangle", 81}};
+constexpr std::pair<std::string_view, int> kDrums[] = {{"drum", 36}, {"snare", 38}, {"tambourine", 54}, {"crash", 57}};
 
 // One word of a line: a rest has no names.
 struct Word {

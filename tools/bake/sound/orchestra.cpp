@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kChannels = 32;
 constexpr int kDrumBank = 128, kOrchestraKit = 48;
-constexpr double kRingingSeconds = 2.5;
+constexpr double kRingingSeconds = 1.5;
 
 // A key going down, or with no velocity coming up.
 struct KeyEvent {
@@ -38,7 +38,7 @@ std::vector<KeyEvent> eventsOf(const std::vector<Stroke>& strokes) {
 // Harps, bells and drums are left to ring: no hand damps them at the end of a written note.
 double sustainOf(Instrument instrument) {
     using enum Instrument;
-    for (Instrument ringing : {Celesta, Glockenspiel, Bells, Harp, Timpani, Taiko, Percussion})
+    for (Instrument ringing : {Celesta, Bells, Harp, Timpani, Taiko, Percussion})
         if (instrument == ringing) return 0.5;
     return 0;
 }
@@ -100,7 +100,10 @@ Signal Orchestra::play(Instrument instrument, const std::vector<Stroke>& strokes
     playUntil(length - samplesIn(0.01));
     fluid_synth_all_sounds_off(fluid, channel);
     playUntil(length);
-    return out.middle();
+    Signal played = out.middle();
+    for (std::size_t i = events.back().sample; i < length; ++i)
+        played[i] *= float(length - i) / float(samplesIn(kRingingSeconds));
+    return played;
 }
 
 Signal Orchestra::phrase(Instrument instrument, double step, std::string_view notes) {

@@ -10,13 +10,11 @@ namespace bake::sound {
 // Instruments of the sound bank, by their General MIDI program.
 enum class Instrument {
     Celesta = 8,
-    Glockenspiel = 9,
     Marimba = 12,
     Bells = 14,
     Lute = 24,
     Fiddle = 40,
     Cello = 42,
-    DoubleBass = 43,
     TremoloStrings = 44,
     Pizzicato = 45,
     Harp = 46,

@@ -20,6 +20,14 @@ int stepsPerBar(const Score& score) {
     return score.stepsPerBeat * score.beatsPerBar;
 }
 
+// Bows and voices take a moment to speak. The other instruments wait for them, so that all are heard on the beat.
+double waitOf(Instrument instrument) {
+    using enum Instrument;
+    for (Instrument slow : {Fiddle, Cello, Strings, SlowStrings, Pizzicato, Choir})
+        if (instrument == slow) return 0;
+    return 0.035;
+}
+
 // Turns written notes into played ones, with the pulse of the metre and a little human unevenness.
 std::vector<Stroke> interpret(const Score& score, const Line& line, const Harmony& harmony, Dice& dice) {
     const auto notes = readLine(line.notes, harmony, stepsPerBar(score), readPitch(line.player.floor));
@@ -29,8 +37,8 @@ std::vector<Stroke> interpret(const Score& score, const Line& line, const Harmon
         velocity += kVelocityPerSemitone * std::clamp(note.key - notes.front().key, -12, 12);
         if (note.start % stepsPerBar(score) == 0) velocity += kDownbeat;
         if (note.start % score.stepsPerBeat == 0) velocity += kBeat;
-        strokes.push_back({note.key + 12 * line.octave, int(velocity),
-                           note.start * stepSeconds(score) + dice.between(0, kLatestEntry),
+        const double wait = waitOf(line.player.instrument) + dice.between(0, kLatestEntry);
+        strokes.push_back({note.key + 12 * line.octave, int(velocity), note.start * stepSeconds(score) + wait,
                            note.length * stepSeconds(score) * line.player.hold});
     }
     return strokes;
