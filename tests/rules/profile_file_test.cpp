@@ -115,7 +115,8 @@ TEST_F(ProfileFileTest, DamagedFilesAreSetAsideUnderNewNames) {
         EXPECT_EQ(toasts.back(), "profile_damaged " + aside);
         save();
     }
-    for (const auto& [aside, file] : cases) EXPECT_EQ(documents.read(aside), file);
+    for (const auto& [aside, file] : cases)
+        EXPECT_EQ(documents.read(aside), file);
 
     toasts.clear();
     load("");

@@ -113,7 +113,8 @@ TEST_F(ProgressionTest, ALevelKeepsItsBestWinAndIgnoresDefeats) {
 
 TEST_F(ProgressionTest, RepeatedWinsOfOneLevelBringAchievements) {
     const auto win = [&](int level, int difficulty, int times) {
-        while (times--) finishBattle(level, difficulty);
+        while (times--)
+            finishBattle(level, difficulty);
     };
     win(1, 3, 4), win(2, 3, 4), win(1, 2, 9);
     EXPECT_THAT(achievements, IsEmpty());

@@ -14,7 +14,8 @@ namespace dunmarrow {
 class RulesFixture : public testing::Test {
 protected:
     RulesFixture() {
-        for (int number = 1; number <= 12; ++number) content.maps.emplace_back().tag = "level" + std::to_string(number);
+        for (int number = 1; number <= 12; ++number)
+            content.maps.emplace_back().tag = "level" + std::to_string(number);
         restart();
     }
     ~RulesFixture() override { std::filesystem::remove_all(documents.root()); }

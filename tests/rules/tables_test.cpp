@@ -20,7 +20,8 @@ GameData gameData(const std::string& items, const std::string& buildings = "") {
 }
 
 Levels oneLevel(const std::string& elements) {
-    return readLevels(parseXml("<maps><level tag='ford' x='1' y='2' lvl='3' w='900'>" + elements + "</level></maps>", ""));
+    return readLevels(
+        parseXml("<maps><level tag='ford' x='1' y='2' lvl='3' w='900'>" + elements + "</level></maps>", ""));
 }
 
 TEST(BuildSwitches, FlagsFollowBuildAndPublisher) {
@@ -89,7 +90,8 @@ TEST(Levels, NowhereCutsThePathAndPerhapsTheSuccession) {
     const Levels levels = readLevels(parseXml(R"(<maps>
         <l tag="a" x="0" y="0" lvl="0" w="1" nowhere="0" undeads="no" animals="no"/>
         <l tag="b" x="0" y="0" lvl="0" w="1" nowhere="1"/>
-        <l tag="c" x="0" y="0" lvl="0" w="1" parent="a"/></maps>)", ""));
+        <l tag="c" x="0" y="0" lvl="0" w="1" parent="a"/></maps>)",
+                                              ""));
     EXPECT_FALSE(levels[0].pathToNext);
     EXPECT_EQ(levels[0].next_map, "b");
     EXPECT_EQ(levels[1].next_map, "");
@@ -102,7 +104,8 @@ TEST(Levels, ElementsKeepTheirOrderAndUnknownOnesAreIgnored) {
     const CampaignLevel level = oneLevel(R"(
         <node id="a" x="0" y="0" neighbors="b,,a,"/><node id="b" x="1" y="1" neighbors=""/><weather/>
         <building type="den" gid="1" x="5" y="6" ondead="summonmass,orc" onrepairing="summon,zombe"/>
-        <command type="dance"/><command type="destroy_all_houses"/><hero type="trol" gid="1" lvl="4" x="0" y="0"/>)")[0];
+        <command type="dance"/><command type="destroy_all_houses"/><hero type="trol" gid="1" lvl="4" x="0" y="0"/>)")
+        [0];
     EXPECT_THAT(level.nodes[0].neighbors, ElementsAre("b", "a"));
     ASSERT_EQ(level.elements.size(), 3u);
     EXPECT_EQ(onDeadText(*std::get<LevelBuilding>(level.elements[0]).ondead), "summonmass,orc");
@@ -136,7 +139,8 @@ TEST(Perks, LinesBecomeTypedEffects) {
     EXPECT_EQ(perks[0].id, "kings_guard");
     EXPECT_THAT(perks[0].lvls_arr, ElementsAre(2, 4));
     std::vector<Kind> kinds;
-    for (const PerkEffect& effect : perks[0].arr) kinds.push_back(effect.kind);
+    for (const PerkEffect& effect : perks[0].arr)
+        kinds.push_back(effect.kind);
     EXPECT_THAT(kinds, ElementsAre(Kind::multiply, Kind::add, Kind::aura, Kind::spell, Kind::unknown));
     EXPECT_EQ(perks[0].arr[2].stat, Stat::dodge);
     EXPECT_EQ(perks[0].arr[2].value, 15);
