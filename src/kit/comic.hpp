@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/group.hpp"
+
+namespace dunmarrow {
+
+class Shell;
+
+// Shows the pages of a comic, one more frame at each tap or key. It calls back once, when it closes, and leaves
+// its own removal to the caller.
+class korviComix : public Group {
+public:
+    korviComix(Shell& shell, std::string folder, int firstPage, int pageCount, std::function<void()> onClose);
+
+private:
+    void advance();
+    void showFrame(const std::string& path);
+    void turnPage();
+    void close();
+    double areaHeight() const;
+
+    Shell& shell_;
+    std::string folder_;
+    std::function<void()> onClose_;
+    Group& layer_;
+    Text& counter_;
+    std::vector<Ref<Image>> frames_; // of the current page
+    int page_;
+    int pagesLeft_;
+    bool dead_ = false;
+};
+
+} // namespace dunmarrow

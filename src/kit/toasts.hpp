@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/group.hpp"
+
+namespace dunmarrow {
+
+class Shell;
+
+// The stack of short notices at the top of the screen, the oldest first. The shell owns the only one.
+class korviMsgs : public Group {
+public:
+    explicit korviMsgs(Shell& shell);
+
+    void show_msg(const std::string& text);
+
+private:
+    struct Toast {
+        Group* mc;
+        std::string text;
+        Millis ttl; // until it starts to fade
+        double aspeed = 1;
+    };
+
+    void step(Millis dt);
+    void layOut();
+
+    Shell& shell_;
+    std::vector<Toast> toasts_;
+    Subscription stepper_;
+};
+
+} // namespace dunmarrow
