@@ -1,0 +1,75 @@
+#include "host/draw/picture_store.hpp"
+
+#include "host/draw/cache.hpp"
+
+#include <SDL_image.h>
+
+namespace dunmarrow {
+
+namespace {
+constexpr std::size_t kSmallPicture = kMegabyte / 2; // quicker to decode than to hand to a thread
+constexpr std::size_t kReleasedBudget = 32 * kMegabyte;
+} // namespace
+
+PictureStore::PictureStore() {
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); // before any thread could race to do it
+}
+
+bool PictureStore::Entry::isDecoding() const {
+    return pending.valid() && pending.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+}
+
+PictureStore::Entry& PictureStore::entryFor(const std::shared_ptr<const Picture>& picture, bool inBackground) {
+    auto [found, isNew] = entries_.try_emplace(picture->id);
+    Entry& entry = found->second;
+    if (isNew) {
+        entry.source.id = sourceIdOf(*picture);
+        entry.bytes = static_cast<std::size_t>(picture->pixelsWide) * picture->pixelsHigh * 4;
+        entry.pending =
+            std::async(inBackground && entry.bytes > kSmallPicture ? std::launch::async : std::launch::deferred,
+                       decodeImage, picture->file);
+    }
+    if (entry.picture.expired()) entry.picture = picture;
+    entry.lastUse = frame_;
+    return entry;
+}
+
+void PictureStore::prefetch(const std::shared_ptr<const Picture>& picture) {
+    entryFor(picture, true);
+}
+
+const Source& PictureStore::get(const std::shared_ptr<const Picture>& picture) {
+    Entry& entry = entryFor(picture, false);
+    if (entry.pending.valid()) {
+        Bitmap bitmap = entry.pending.get();
+        if (bitmap.w == picture->pixelsWide && bitmap.h == picture->pixelsHigh) entry.source.bitmap = std::move(bitmap);
+    }
+    return entry.source;
+}
+
+bool PictureStore::isDecoding(const Picture& picture) const {
+    const auto found = entries_.find(picture.id);
+    return found != entries_.end() && found->second.isDecoding();
+}
+
+// Drops at most one picture a frame: the released one that has gone unused longest.
+void PictureStore::endFrame() {
+    ++frame_;
+    std::size_t released = 0;
+    auto oldest = entries_.end();
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+        if (!entry->second.picture.expired() || entry->second.isDecoding()) continue;
+        released += entry->second.bytes;
+        if (oldest == entries_.end() || entry->second.lastUse < oldest->second.lastUse) oldest = entry;
+    }
+    if (released > kReleasedBudget) entries_.erase(oldest);
+}
+
+std::size_t PictureStore::bytes() const {
+    std::size_t sum = 0;
+    for (const auto& [id, entry] : entries_)
+        sum += entry.source.bytes();
+    return sum;
+}
+
+} // namespace dunmarrow

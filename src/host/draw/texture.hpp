@@ -1,0 +1,23 @@
+#pragma once
+
+#include "host/draw/bitmap.hpp"
+#include "host/sdl.hpp"
+
+namespace dunmarrow {
+
+// A bitmap handed to an SDL renderer. It holds no texture when the renderer refused it.
+struct Texture {
+    Texture(SDL_Renderer* renderer, const Bitmap& bitmap, Uint32 format = SDL_PIXELFORMAT_ARGB8888)
+        : handle(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, bitmap.w, bitmap.h)), w(bitmap.w),
+          h(bitmap.h) {
+        if (handle) SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(), w * 4);
+    }
+
+    std::size_t bytes() const { return static_cast<std::size_t>(w) * h * 4; }
+
+    SdlTexture handle;
+    int w;
+    int h;
+};
+
+} // namespace dunmarrow

@@ -1,0 +1,96 @@
+#include "host/host.hpp"
+
+#include "engine/log.hpp"
+#include "host/sdl.hpp"
+
+#include <malloc.h>
+
+namespace dunmarrow {
+
+Host::Host(Setup setup)
+    : setup_(std::move(setup)), documents_(setup_.documents), pictures_(setup_.resources),
+      typesetter_(setup_.resources), overlay_(pictures_, typesetter_, setup_.screen),
+      dialogs_(overlay_), platform_{.resources = setup_.resources,
+                                    .documents = documents_,
+                                    .pictures = pictures_,
+                                    .fonts = typesetter_,
+                                    .audio = setup_.audio,
+                                    .system = *this,
+                                    .calendar = setup_.calendar,
+                                    .screen = setup_.screen,
+                                    .seed = setup_.seed} {}
+
+void Host::start(Stage& game) {
+    game_ = &game;
+    send(SystemEvent::start);
+}
+
+void Host::step(Millis dt) {
+    overlay_.step(dt);
+    game_->step(dt);
+}
+
+// A touch that starts on anything of the host's belongs to the host until it ends.
+void Host::touch(const TouchEvent& event) {
+    if (event.phase == TouchPhase::began) {
+        bool passedThrough = false;
+        const Owner listening;
+        overlay_.onTouch(listening, [&](const TouchEvent&) { return passedThrough = true; });
+        const bool modal = dialogs_.isOpen();
+        overlay_.touch(event);
+        if (modal || !passedThrough) {
+            gameFingers_.erase(event.id);
+            return;
+        }
+        gameFingers_.insert(event.id);
+    } else if (!gameFingers_.contains(event.id)) {
+        return overlay_.touch(event);
+    }
+    if (!event.isDown()) gameFingers_.erase(event.id);
+    game_->touch(event);
+}
+
+void Host::key(const KeyEvent& event) {
+    if (event.isDown() && !dialogs_.isOpen()) gameKeys_.insert(event.key);
+    const bool forGame = event.isDown() ? !dialogs_.isOpen() : gameKeys_.erase(event.key) > 0 || !dialogs_.isOpen();
+    (forGame ? *game_ : overlay_).key.emit(event);
+}
+
+void Host::axis(const AxisEvent& event) {
+    if (!dialogs_.isOpen()) game_->axis.emit(event);
+}
+
+void Host::resize(Size size) {
+    overlay_.resize(size);
+    game_->resize(size);
+}
+
+void Host::send(SystemEvent event) {
+    game_->system.emit(event);
+}
+
+MemoryUse Host::memoryUse() const {
+    const auto heap = mallinfo2();
+    return {heap.uordblks + heap.hblkhd, setup_.textureBytes ? setup_.textureBytes() : 0};
+}
+
+void Host::openURL(const std::string& url) {
+    logLine("openURL: {}", url);
+    if (setup_.openURL) setup_.openURL(url);
+}
+
+void Host::showAlert(std::string title, std::string message, std::vector<std::string> buttons,
+                     std::function<void(std::size_t)> onChoice) {
+    dialogs_.show({std::move(title), std::move(message), std::move(buttons), std::move(onChoice)});
+}
+
+void Host::keepAwake(bool awake) {
+    if (setup_.keepAwake) setup_.keepAwake(awake);
+}
+
+std::filesystem::path findResources() {
+    const SdlPointer<char, SDL_free> programFolder(SDL_GetBasePath());
+    return (std::filesystem::path(programFolder ? programFolder.get() : ".") / ".." / "assets").lexically_normal();
+}
+
+} // namespace dunmarrow
