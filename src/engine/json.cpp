@@ -21,4 +21,12 @@ std::string jsonText(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+std::vector<std::string> textsIn(const Json& object, const std::string& name) {
+    std::vector<std::string> texts;
+    if (!object.contains(name) || !object[name].is_array()) return texts;
+    for (const Json& entry : object[name])
+        if (entry.is_string()) texts.push_back(entry);
+    return texts;
+}
+
 } // namespace dunmarrow

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dunmarrow {
 
@@ -16,5 +17,8 @@ std::optional<Json> parseJson(std::string_view text);
 
 // One line. Bytes that are not UTF-8 become U+FFFD, so this never fails.
 std::string jsonText(const Json& value);
+
+// The texts in the object's list of that name. Whatever else stands there is passed over.
+std::vector<std::string> textsIn(const Json& object, const std::string& name);
 
 } // namespace dunmarrow

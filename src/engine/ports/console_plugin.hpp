@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/events.hpp"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,6 +17,24 @@ enum class ConsoleButton {
 };
 // clang-format on
 enum class ConsoleAxis { leftX = 0, leftY = 1, rightX = 11, rightY = 14, l2 = 17, r2 = 18 };
+
+// The keys that the buttons stand for. The menu button has none.
+inline constexpr std::pair<ConsoleButton, Key> controller_key_names[] = {
+    {ConsoleButton::dpadUp, Key::up},
+    {ConsoleButton::dpadDown, Key::down},
+    {ConsoleButton::dpadLeft, Key::left},
+    {ConsoleButton::dpadRight, Key::right},
+    {ConsoleButton::o, Key::buttonA},
+    {ConsoleButton::a, Key::buttonB},
+    {ConsoleButton::u, Key::buttonX},
+    {ConsoleButton::y, Key::buttonY},
+    {ConsoleButton::l1, Key::leftShoulderButton1},
+    {ConsoleButton::r1, Key::rightShoulderButton1},
+    {ConsoleButton::l2, Key::leftShoulderButton2},
+    {ConsoleButton::r2, Key::rightShoulderButton2},
+    {ConsoleButton::l3, Key::leftShoulderButton3},
+    {ConsoleButton::r3, Key::rightShoulderButton3},
+};
 
 // The console maker's bridge to its controllers and its store. Every answer comes in a later frame.
 class ConsolePlugin {

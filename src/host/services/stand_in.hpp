@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ports/platform_services.hpp"
+
+namespace dunmarrow {
+
+class Documents;
+class Stage;
+class System;
+
+// What the host lends to its stand-ins.
+struct StandInContext {
+    Stage& overlay; // the host's own stage, above the game
+    Documents& documents;
+    System& system;
+    const Ref<Listing>& listing;
+};
+
+// The base of the local stand-ins for services that only a real device has.
+class StandIn : public Owner {
+protected:
+    explicit StandIn(const StandInContext& context) : host(context) {}
+
+    // Answers after a short delay, as a real service would. Answers keep their order.
+    void later(std::function<void()> answer);
+
+    // The game's text for the key, in the player's language.
+    std::string text(std::string_view key) const;
+
+    // A dialog with one button.
+    void notify(
+        std::string title, std::string message, std::function<void()> onClosed = [] {});
+
+    const StandInContext host;
+};
+
+} // namespace dunmarrow
