@@ -30,13 +30,13 @@ void addPressable(Album& album, const std::string& path, int size, const Drawing
     album.icon(path, size, button);
     album.icon(path + "O", size, [=](Brush b) {
         button(b.scaled(0.93));
-        b.glow(disc(0, 0, 24), kHighlight, 28, 0.35f);
+        b.kindle();
     });
 }
 
 void addBottomBar(Album& album) {
     const auto add = [&](const std::string& path, const Drawing& motif) {
-        addPressable(album, path, kBarButton, mounted(roundel, kWood, motif));
+        addPressable(album, path, kBarButton, mounted(roundel, kOak, motif));
     };
     add("image/buttonNorm/btnMenu", sign(listSign()));
     add("image/button/btnMenu", sign(listSign()));
@@ -49,8 +49,8 @@ void addBottomBar(Album& album) {
 
 void addAbilityTree(Album& album) {
     album.icon("image/button/icoAbilityDis", kSkillFrame, [](Brush b) { tile(b, kWell, kDarkIron); });
-    album.icon("image/button/icoAbility", kSkillFrame, [](Brush b) { tile(b, kBlue, kSteel); });
-    album.icon("image/button/icoAbilityMax", kSkillFrame, [](Brush b) { tile(b, kRed, kGold); });
+    album.icon("image/button/icoAbility", kSkillFrame, [](Brush b) { tile(b, matte(0x3562b0, 0x1a2f66), kSteel); });
+    album.icon("image/button/icoAbilityMax", kSkillFrame, [](Brush b) { tile(b, matte(0x9c2a26, 0x59141b), kGold); });
     album.icon("image/button/icoAbilSelect", 88,
                [](Brush b) { highlight(b, box(0, 0, 86, 86, 17) - box(0, 0, 79, 79, 14)); });
     album.panel("image/button/icoAbil", 130, 60, [](Brush b) {
@@ -61,6 +61,22 @@ void addAbilityTree(Album& album) {
     const Drawing learn = mounted(roundel, kEmerald, sign(plusSign()));
     addPressable(album, "image/buttonNorm/btnAdd", kActionButton, learn);
     album.icon("image/buttonNorm/btnAddD", kActionButton, greyed(learn));
+}
+
+void addSkills(Album& album) {
+    const auto add = [&](const std::string& id, const Drawing& motif) { album.icon("image/icoAbil/" + id, 52, motif); };
+    add("blades", [](Brush b) { crossedSwords(b, 3); });
+    add("archery", [](Brush b) { bow(b.turned(43), 3); });
+    add("sorcery", [](Brush b) { wizardHat(b, kPurple); });
+    add("armour", [](Brush b) { cuirass(b, 3); });
+    add("vigour", [](Brush b) { heart(b, kRuby); });
+    add("haste", boot);
+    add("taxes", [](Brush b) { sack(b, kLeather, kSilver); });
+    add("masonry", tower);
+    add("healing", [](Brush b) { healingCross(b, kEmerald); });
+    add("thunder", bolt);
+    add("command", [](Brush b) { banner(b, kRed); });
+    add("majesty", crown);
 }
 
 void addShop(Album& album) {
@@ -104,6 +120,7 @@ void backdrop(Brush b) {
 void addAnnex(Album& album) {
     addBottomBar(album);
     addAbilityTree(album);
+    addSkills(album);
     addShop(album);
     addPad(album, "bgDescPadLvl", 800, 170);
     addPad(album, "bgDescPhoneLvl", 620, 170);

@@ -83,7 +83,7 @@ void addBuildingLevels(Album& album) {
         album.icon(path, 66, [=](Brush b) { buildingLevel(b, level); });
         album.icon(path + "_over", 66, [=](Brush b) {
             buildingLevel(b, level);
-            b.glow(disc(0, 0, 42), kHighlight, 10, 0.4f);
+            b.kindle();
         });
     }
 }

@@ -95,29 +95,29 @@ void addController(Album& album, const std::string& folder) {
 void addButtons(Album& album) {
     album.icon("image/button/ok", kDialogButton, button(kEmerald, tickSign()));
     album.icon("image/button/cancel", kDialogButton, button(kRuby, crossSign()));
-    album.icon("image/button/plus", kDialogButton, button(kWood, plusSign()));
-    album.icon("image/button/minus", kDialogButton, button(kWood, minusSign()));
+    album.icon("image/button/plus", kDialogButton, button(kOak, plusSign()));
+    album.icon("image/button/minus", kDialogButton, button(kOak, minusSign()));
 
     album.icon("image/gui/btn_play", kPlayButton, playButton);
     album.icon("image/gui/btn_play_ouya", kCornerButton, playButton);
-    album.icon("image/gui/btn_gear", kCornerButton, button(kWood, gearSign()));
-    album.icon("image/gui/btn_dice", kCornerButton, button(kWood, [](Brush b) { die(b.turned(14)); }));
+    album.icon("image/gui/btn_gear", kCornerButton, button(kOak, gearSign()));
+    album.icon("image/gui/btn_dice", kCornerButton, button(kOak, [](Brush b) { die(b.turned(14)); }));
     album.icon("image/gui/btnDonat", 44, shopButton);
 
     const auto menuButton = [&](const std::string& name, Drawing drawing) {
         album.icon("image/gui/" + name, kMenuButton, std::move(drawing));
     };
-    menuButton("btn_pause", button(kWood, pauseSign()));
+    menuButton("btn_pause", button(kOak, pauseSign()));
     menuButton("btn_next", button(kEmerald, playSign()));
     menuButton("btn_close", button(kRuby, doorway));
     menuButton("ico_exit_ouya", button(kRuby, doorway));
-    menuButton("btn_sound", button(kWood, speakerSign()));
-    menuButton("btn_sound_off", switchedOff(button(kWood, speakerSign())));
-    menuButton("btn_music", button(kWood, noteSign()));
-    menuButton("btn_music_off", switchedOff(button(kWood, noteSign())));
-    menuButton("btn_high_on", button(kWood, quality));
-    menuButton("btn_high_off", switchedOff(button(kWood, quality)));
-    menuButton("btn_credits", button(kWood, scroll));
+    menuButton("btn_sound", button(kOak, speakerSign()));
+    menuButton("btn_sound_off", switchedOff(button(kOak, speakerSign())));
+    menuButton("btn_music", button(kOak, noteSign()));
+    menuButton("btn_music_off", switchedOff(button(kOak, noteSign())));
+    menuButton("btn_high_on", button(kOak, quality));
+    menuButton("btn_high_off", switchedOff(button(kOak, quality)));
+    menuButton("btn_credits", button(kOak, scroll));
     menuButton("btn_twitter", button(kBlue, speechBubble));
     menuButton("btn_gpgs", button(kPurple, gamepadSign()));
 

@@ -118,7 +118,7 @@ void addFrames(Album& album) {
     album.panel("image/_ico_def", 70, 70, iconFrame);
     album.panel("image/_ico_over", 70, 70, iconFrameLit);
     album.icon("image/gui_castle/gui_end_ico_back", 80, hubButton);
-    album.icon("image/gui_castle/gui_end_ico_back_over", 80, [](Brush b) { highlight(b, ring(0, 0, 43.5, 6)); });
+    album.icon("image/gui_castle/gui_end_ico_back_over", 80, [](Brush b) { highlight(b, ring(0, 0, 42, 6)); });
     album.icon("image/gui_map/lvl_bg", 62, [](Brush b) { roundel(b, matte(0x3c4c70, 0x1d2236)); });
 }
 

@@ -18,10 +18,10 @@ void addLevels(Album& album, const std::string& id, int top, const Levelled& dra
 }
 
 // The blacksmith's work, whose finest grades shine.
-void addForged(Album& album, const std::string& id, double degrees, void (*draw)(Brush, int)) {
+void addForged(Album& album, const std::string& id, double degrees, double scale, void (*draw)(Brush, int)) {
     addLevels(album, id, kTopGrade, [=](Brush b, int grade) {
         if (grade >= kTopGrade - 1) rays(b, grade == kTopGrade ? 0xffb03a : 0x5db4ff);
-        draw(b.turned(degrees), grade);
+        draw(b.at(0, 0, scale, degrees), grade);
         if (grade >= kTopGrade - 2) sparkle(b.at(24, -26, 0.4), 0xffffff);
     });
 }
@@ -132,10 +132,10 @@ void addAbilities(Album& album) {
 } // namespace
 
 void addItems(Album& album) {
-    addForged(album, "weapon_meele", kSlant, sword);
-    addForged(album, "weapon_bow", kSlant, bow);
-    addForged(album, "armor_meele", 0, cuirass);
-    addForged(album, "armor_ranger", 0, jerkin);
+    addForged(album, "weapon_meele", kSlant, 1.1, sword);
+    addForged(album, "weapon_bow", kSlant, 1.02, bow);
+    addForged(album, "armor_meele", 0, 1, cuirass);
+    addForged(album, "armor_ranger", 0, 1, jerkin);
 
     addStaves(album);
     addInnate(album, "armor_mage", [](Brush b) { robe(b, kBlue); });

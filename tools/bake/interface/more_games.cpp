@@ -10,7 +10,9 @@ constexpr int kBandWidth = 800, kBannerWidth = 728, kBannerHeight = 90;
 // A wooden band with a gold rail along the side that faces the middle of the screen.
 Drawing band(int height, int side) {
     return [=](Brush b) {
-        b.paint(box(0, 0, 2 * kBandWidth, 2 * height), kDarkWood.shaped(Edge::flat, 0));
+        constexpr int kPlank = 56;
+        for (int y = -height / 2; y < height / 2; y += kPlank)
+            b.paint(box(0, y + kPlank / 2.0, 2 * kBandWidth, kPlank - 1), kDarkWood.plate(2));
         b.paint(box(0, side * (height / 2.0 - 3.5), 2 * kBandWidth, 5), kGold);
     };
 }

@@ -65,7 +65,7 @@ vec3 shade(vec3 base, vec3 normal, float shine) {
     const vec3 lit = glm::mix(glm::min(base * 1.35f + 0.06f, 1.f), vec3(1, 0.99f, 0.9f), 0.12f + 0.42f * shine);
     const vec3 dark = base * glm::mix(base, vec3(0.8f), 0.5f) * vec3(0.52f, 0.44f, 0.56f);
     vec3 colour = tone > 0 ? glm::mix(base, lit, std::min(tone * (1.9f + 0.7f * shine), 1.f))
-                           : glm::mix(base, dark, std::min(-tone * (1.15f + 0.75f * shine), 1.f));
+                           : glm::mix(base, dark, std::min(-tone * (1.0f + 0.55f * shine), 1.f));
     colour += base * shine * 0.45f * glm::smoothstep(0.55f, 0.8f, normal.y * 0.85f + normal.x * 0.5f);
     const float facing = glm::dot(normal, glm::normalize(sun + vec3(0, 0, 1)));
     return glm::mix(colour, vec3(1), 0.75f * shine * glm::smoothstep(0.972f, 0.997f, facing));
@@ -159,6 +159,11 @@ void Brush::drain() const {
         const float grey = glm::dot(vec3(sample), vec3(0.3f, 0.55f, 0.15f));
         sample = vec4(glm::mix(vec3(sample), vec3(grey), 0.8f) * 0.78f, sample.a);
     }
+}
+
+void Brush::kindle() const {
+    for (vec4& sample : relief_->samples_)
+        sample = vec4(glm::min(vec3(sample) * vec3(1.35f, 1.3f, 1.15f) + 0.04f * sample.a, sample.a), sample.a);
 }
 
 void Brush::dropShadow() const {

@@ -95,7 +95,7 @@ void quake(Brush b) {
 
 void raiseDead(Brush b) {
     b.glow(disc(0, 0, 12), 0x8cff9a, 38, 0.9f);
-    hand(b.at(0, -4, 0.92), kBone);
+    skull(b.at(0, -4, 0.78, 12), kBone, 0x8cff9a);
     b.paint(area("M0 24 Q30 24 40 42 L0 46 Z").twinned(), kLeather);
 }
 

@@ -35,7 +35,7 @@ Shape shieldShape() {
 
 void sword(Brush b, int grade) {
     const Make make = makeOf(grade);
-    Shape blade = area(grade < 4 ? "M0 -56 L8 -42 L7 20 L0 20 Z" : "M0 -60 L11 -40 L7 2 L12 9 L7 20 L0 20 Z").twinned();
+    Shape blade = area(grade < 4 ? "M0 -56 L9.5 -41 L8 20 L0 20 Z" : "M0 -60 L11 -40 L7 2 L12 9 L7 20 L0 20 Z").twinned();
     if (grade == 0) blade = blade - area("M10 -30 L3 -25 L10 -21 Z M-10 -8 L-3 -4 L-10 0 Z");
     b.paint(blade, make.body.cut());
     b.paint(box(0, 34, 9, 24, 3), grade < 3 ? kLeather : grade == 5 ? kBlue : kRed);
@@ -64,8 +64,7 @@ void bow(Brush b, int grade) {
     b.paint(line("M-46 10 L0 30 L46 10", 2.6), kWhite);
     const char* const outline = grade < 2   ? "M0 -24 Q34 -24 50 11 L45 13 Q30 -14 0 -14 Z"
                                 : grade < 4 ? "M0 -24 C34 -30 38 4 54 4 Q56 14 44 13 C30 6 26 -17 0 -13 Z"
-                                            : "M0 -24 L14 -26 L30 -34 L28 -21 L43 -21 L39 -9 Q46 4 56 2 Q56 15 44 13 "
-                                              "C30 6 26 -15 0 -12 Z";
+                                            : "M0 -24 Q20 -26 34 -38 Q34 -6 56 -6 Q58 14 44 13 C30 6 26 -15 0 -12 Z";
     b.paint(area(outline).twinned(), limb);
     b.paint(box(0, -18, 20, 14, 4), grade < 2 ? kLeather : make.trim);
     if (grade >= 3) b.paint(disc(45, 9, 5.5).twinned(), make.jewel);
@@ -119,8 +118,9 @@ void jerkin(Brush b, int grade) {
     if (grade >= 2) b.paint(line("M-24 -30 L20 18", 7), kDarkWood);
     belt(b, kDarkWood, make.trim);
     if (grade >= 4)
-        b.paint(area("M8 -28 Q14 -46 34 -40 L47 -42 L42 -30 L47 -20 Q22 -12 8 -28 Z").twinned(),
-                (grade == 4 ? kSilver : make.body).cut());
+        for (const double degrees : {34, 14, -8})
+            b.paint(area("M0 0 Q14 -14 32 -1 Q16 11 0 0 Z").turned(degrees).moved(15, -33).twinned(),
+                    (grade == 4 ? kBronze : make.body).cut());
     if (grade >= 3) b.paint(disc(0, -24, 7), make.jewel);
 }
 

@@ -67,9 +67,14 @@ void troop(Brush b) {
 }
 
 void claws(Brush b) {
-    for (int k = -1; k <= 1; ++k)
-        b.at(24 * k - 3, 4 * k * k - 2, 1, 9 * k).paint(area("M-12 22 C-16 -10 -6 -34 16 -45 Q4 -14 11 22 Z"), kBone);
-    b.paint(disc(-28, 26, 15) + disc(-3, 22, 16) + disc(21, 27, 15) + oval(-3, 34, 32, 12), kGreen);
+    const Finish hide = matte(0x86bf48, 0x3f7a30);
+    b.paint(area("M0 -2 L26 -2 Q32 22 17 30 L19 46 L0 46 Z").twinned(), hide);
+    for (const int k : {-1, 1, 0}) {
+        const Brush finger = b.at(13 * k, 16, 1, 23 * k);
+        finger.paint(area("M-8 -30 Q-9 -52 7 -63 Q4 -46 8 -30 Z"), kBone);
+        finger.paint(box(0, -19, 20, 32, 10), hide);
+    }
+    b.paint(box(0, 40, 46, 13, 4), kDarkIron.plate());
 }
 
 void carapace(Brush b) {

@@ -15,7 +15,7 @@ void tile(Brush b, const Finish& face, const Finish& rim) {
 }
 
 void highlight(Brush b, const Shape& rim) {
-    b.glow(rim, kHighlight, 13, 0.85f);
+    b.glow(rim, kHighlight, 9, 0.85f);
     b.paint(rim, wash(0xfffbe0, 0xffe27a));
 }
 
