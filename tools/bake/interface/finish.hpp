@@ -56,10 +56,11 @@ inline constexpr Finish kGold = metal(0xffd95a, 0xe0951c), kSilver = metal(0xf2f
                         kDarkIron = metal(0x575966, 0x2e2f3a), kBronze = metal(0xe39c5c, 0xa35a28),
                         kRust = matte(0x9a8674, 0x6d5848), kMithril = metal(0xc9f4ff, 0x58a8e8),
                         kSunsteel = metal(0xfff3b8, 0xffab30);
-inline constexpr Finish kWood = timber(0xb57c42, 0x80502a), kOak = timber(0x93602f, 0x5c371c), kDarkWood = timber(0x744a2a, 0x4a2c18),
-                        kLeather = matte(0xab6e3c, 0x71421f), kParchment = matte(0xfbeec8, 0xe0c48c),
-                        kBone = matte(0xfffaea, 0xd9cba6), kStone = matte(0xcdc7ba, 0x8f897f),
-                        kSkin = matte(0xfbcba0, 0xe39f70), kWhite = matte(0xffffff, 0xd5deee);
+inline constexpr Finish kWood = timber(0xb57c42, 0x80502a), kOak = timber(0x93602f, 0x5c371c),
+                        kDarkWood = timber(0x744a2a, 0x4a2c18), kLeather = matte(0xab6e3c, 0x71421f),
+                        kParchment = matte(0xfbeec8, 0xe0c48c), kBone = matte(0xfffaea, 0xd9cba6),
+                        kStone = matte(0xcdc7ba, 0x8f897f), kSkin = matte(0xfbcba0, 0xe39f70),
+                        kWhite = matte(0xffffff, 0xd5deee);
 inline constexpr Finish kRed = matte(0xe64a38, 0xa3201f), kBlue = matte(0x4480e6, 0x214497),
                         kGreen = matte(0x63bd48, 0x27763a), kPurple = matte(0x9a5ad6, 0x532a8c),
                         kBlack = matte(0x4d4459, 0x221c2c);

@@ -38,7 +38,8 @@ public:
     void paint(const Shape& shape, const Finish& finish) const;
     // Soft light that fills the shape and fades out over `reach` around it.
     void glow(const Shape& shape, unsigned colour, float reach, float strength = 1) const;
-    // These act on everything painted so far: `drain` greys what is locked or not owned, `kindle` lights what is touched.
+    // These act on everything painted so far: `drain` greys what is locked or not owned, `kindle` lights what is
+    // touched.
     void drain() const;
     void kindle() const;
     void dropShadow() const;

@@ -35,7 +35,8 @@ Shape shieldShape() {
 
 void sword(Brush b, int grade) {
     const Make make = makeOf(grade);
-    Shape blade = area(grade < 4 ? "M0 -56 L9.5 -41 L8 20 L0 20 Z" : "M0 -60 L11 -40 L7 2 L12 9 L7 20 L0 20 Z").twinned();
+    Shape blade =
+        area(grade < 4 ? "M0 -56 L9.5 -41 L8 20 L0 20 Z" : "M0 -60 L11 -40 L7 2 L12 9 L7 20 L0 20 Z").twinned();
     if (grade == 0) blade = blade - area("M10 -30 L3 -25 L10 -21 Z M-10 -8 L-3 -4 L-10 0 Z");
     b.paint(blade, make.body.cut());
     b.paint(box(0, 34, 9, 24, 3), grade < 3 ? kLeather : grade == 5 ? kBlue : kRed);
