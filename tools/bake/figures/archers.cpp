@@ -37,7 +37,10 @@ mat4 elf(Model& m, const mat4& place, const Motion& motion) {
     arms(b, kSkin, kWhite, kSkin);
     legs(b, kWhite, kLeather);
     collar(b, kWhite, 1.8f);
-    face(b, {.eye = {.iris = matte(0x2aa868), .size = 1.08f, .brow = matte(0xc89a30)}, .mouth = Mouth::lips, .nose = 0.7f, .ears = 10});
+    face(b, {.eye = {.iris = matte(0x2aa868), .size = 1.08f, .brow = matte(0xc89a30)},
+             .mouth = Mouth::lips,
+             .nose = 0.7f,
+             .ears = 10});
     hair(b, kBlonde);
     plume(b, kBlonde, {0, 5, 9}, 5, 24, 4);
     m.torus(b.head * pitch(-30) * at(0, 0, 11.2f), kSky, 2.6f, 1.1f);
@@ -57,7 +60,8 @@ mat4 knightArcher(Model& m, const mat4& place, const Motion& motion) {
     moustache(b, hairOf(0x6a3c20), 6.5f);
     cap(b, kMail, {.brow = 50, .ears = 145, .nape = 150, .radius = 10.7f});
     const mat4 kettle = b.head * pitch(-12);
-    m.lathe(kettle, kSteel, {{10, 5}, {16, 3.4f}, {16, 4.2f}, {10.2f, 6.6f}, {9, 10.5f}, {5.5f, 13.4f}, {0, 14.6f}}, 20);
+    m.lathe(kettle, kSteel, {{10, 5}, {16, 3.4f}, {16, 4.2f}, {10.2f, 6.6f}, {9, 10.5f}, {5.5f, 13.4f}, {0, 14.6f}},
+            20);
     m.torus(kettle * at(0, 0, 7.2f), kBlue, 10, 1.2f);
     quiver(b, kBlue, kWhite);
     crossbow(b, kWood, kSteel, 21);
@@ -82,6 +86,8 @@ mat4 darkElf(Model& m, const mat4& place, const Motion& motion) {
 
 } // namespace
 
-std::vector<Role> archers() { return {{"ranger", ranger}, {"elf", elf}, {"knightarcher", knightArcher}, {"elf_evil", darkElf}}; }
+std::vector<Role> archers() {
+    return {{"ranger", ranger}, {"elf", elf}, {"knightarcher", knightArcher}, {"elf_evil", darkElf}};
+}
 
 } // namespace bake::figures

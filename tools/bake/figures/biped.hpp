@@ -21,7 +21,7 @@ struct Limb {
 
 // The joints of a two-legged figure at one moment, and the model that is being dressed on them. A head is a ball
 // of radius 10 in its own space, and a tool runs along a hand's z with its edge to -y. The main hand is on the
-// +x side, which the sheets' sides turn to the viewer.
+// +x side of `root`, which is mirrored where needed to put the weapon on the side that leads in the sheets.
 struct Biped {
     Biped(Model& model, const mat4& place, const Motion& motion, Style style, const Build& build = {});
 

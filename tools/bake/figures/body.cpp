@@ -6,12 +6,17 @@ namespace bake::figures {
 namespace {
 
 // The waist, halfway between the turn of the hips and the lean of the chest.
-mat4 waist(const Biped& b) { return b.hips * pitch((b.pose.lean + b.build.hunch) * 0.5f) * at(0, 0, 2.6f); }
+mat4 waist(const Biped& b) {
+    return b.hips * pitch((b.pose.lean + b.build.hunch) * 0.5f) * at(0, 0, 2.6f);
+}
 
-mat4 widened(const Biped& b, const mat4& place) { return place * sized(b.build.girth, b.build.girth, 1); }
+mat4 widened(const Biped& b, const mat4& place) {
+    return place * sized(b.build.girth, b.build.girth, 1);
+}
 
 void fists(const Biped& b, const Material& hand, float size) {
-    for (const Limb& arm : b.arms) b.model.blob(arm.tip, hand, vec3(size), 0.8f);
+    for (const Limb& arm : b.arms)
+        b.model.blob(arm.tip, hand, vec3(size), 0.8f);
 }
 
 void boneBetween(Model& m, const mat4& place, vec3 from, vec3 to) {
@@ -20,15 +25,19 @@ void boneBetween(Model& m, const mat4& place, vec3 from, vec3 to) {
 
 } // namespace
 
-void torso(const Biped& b, const Material& cloth) { b.model.blob(widened(b, b.chest), cloth, {8, 6.4f, 9.8f}, 0.75f); }
+void torso(const Biped& b, const Material& cloth) {
+    b.model.blob(widened(b, b.chest), cloth, {8, 6.4f, 9.8f}, 0.75f);
+}
 
 void brawn(const Biped& b, const Material& skin, const Material& belly) {
     const mat4 chest = widened(b, b.chest);
     b.model.blob(chest * at(0, 0.3f, 3), skin, {8.8f, 6.6f, 7.4f}, 0.85f);
     b.model.blob(chest * at(0, 0, -3), skin, {7.4f, 6, 7}, 0.85f);
     b.model.blob(chest * at(0, -2.6f, -2.6f), belly, {5.4f, 4.2f, 5.4f});
-    for (const float side : kSides) b.model.blob(chest * at(side * 3.5f, -4.4f, 3.6f), belly, {4, 2.8f, 3.3f}, 0.8f);
-    for (const Limb& arm : b.arms) b.model.ball(b.root * at(arm.root), skin, 4 * b.build.limb);
+    for (const float side : kSides)
+        b.model.blob(chest * at(side * 3.5f, -4.4f, 3.6f), belly, {4, 2.8f, 3.3f}, 0.8f);
+    for (const Limb& arm : b.arms)
+        b.model.ball(b.root * at(arm.root), skin, 4 * b.build.limb);
 }
 
 void arms(const Biped& b, const Material& upper, const Material& lower, const Material& hand) {
@@ -54,7 +63,8 @@ void sleeves(const Biped& b, const Material& cloth, const Material& cuff, const 
 void legs(const Biped& b, const Material& hose, const Material& boot) {
     const float limb = b.build.limb, foot = 0.45f + 0.55f * limb;
     for (const Limb& leg : b.legs) {
-        b.model.tube(b.root, hose, leg.root, 2.f * leg.joint - (leg.root + leg.end) / 2.f, leg.end, 3.7f * limb, 2.5f * limb);
+        b.model.tube(b.root, hose, leg.root, 2.f * leg.joint - (leg.root + leg.end) / 2.f, leg.end, 3.7f * limb,
+                     2.5f * limb);
         b.model.rod(b.root, boot, mix(leg.joint, leg.end, 0.55f), leg.end, 3.2f * limb, 2.8f * limb);
         b.model.blob(leg.tip * at(0, -1.9f * foot, -0.3f), boot, {3.3f * foot, 5.2f * foot, 2.5f}, 0.8f);
     }
@@ -80,7 +90,8 @@ void bones(const Biped& b) {
             boneBetween(m, b.root, limb.root, limb.joint);
             boneBetween(m, b.root, limb.joint, limb.end);
         }
-    for (const Limb& leg : b.legs) m.blob(leg.tip * at(0, -2, -1.1f), kBone, {2.6f, 4.6f, 1.7f}, 0.8f);
+    for (const Limb& leg : b.legs)
+        m.blob(leg.tip * at(0, -2, -1.1f), kBone, {2.6f, 4.6f, 1.7f}, 0.8f);
     fists(b, kBone, 2.5f);
 }
 
@@ -89,9 +100,11 @@ void skirt(const Biped& b, const Skirt& cut) {
     const float length = std::min(cut.length, 14.5f * b.build.leg + 1.5f + b.build.hover - b.pose.crouch);
     const auto shape = [&](float u, float v) {
         const vec2 around{std::cos(u * kTau), std::sin(u * kTau)};
-        const float radius = 7.6f * b.build.girth + cut.flare * std::sqrt(v) + 0.05f * length * v * std::sin(u * 7 * kTau);
+        const float radius =
+            7.6f * b.build.girth + cut.flare * std::sqrt(v) + 0.05f * length * v * std::sin(u * 7 * kTau);
         const float kick = v * v * (b.pose.lunge * 0.4f - 0.2f * length * sway * around.x);
-        return vec3(radius * around.x, radius * around.y * 0.88f + kick, 2.6f - v * (length - cut.tatters * zigzag(u, 7)));
+        return vec3(radius * around.x, radius * around.y * 0.88f + kick,
+                    2.6f - v * (length - cut.tatters * zigzag(u, 7)));
     };
     const float hemStart = 1 - 2 / length;
     b.model.surface(b.hips, cut.cloth, {28, 4}, [&](float u, float v) { return shape(u, v * hemStart); });
@@ -119,7 +132,8 @@ void tabard(const Biped& b, const Material& cloth, const Material& badge) {
 
 void pauldrons(const Biped& b, const Material& plate, const Material& rim, float size, float spike) {
     for (const float side : kSides) {
-        const mat4 place = b.chest * at(side * (7.8f * b.build.girth + 1.2f), 0, 5.6f) * roll(side * 32) * sized(size / 5);
+        const mat4 place =
+            b.chest * at(side * (7.8f * b.build.girth + 1.2f), 0, 5.6f) * roll(side * 32) * sized(size / 5);
         b.model.lathe(place, plate, {{5, -1}, {4.8f, 1}, {3.7f, 3}, {1.9f, 4.1f}, {0, 4.4f}});
         b.model.torus(place * at(0, 0, -1), rim, 4.9f, 0.8f);
         if (spike > 0) b.model.tube(place, rim, {0, 0, 3}, {side, 0, 3 + spike / 2}, {0, 0, 3 + spike}, 1.9f, 0.2f);
@@ -134,18 +148,23 @@ void highCollar(const Biped& b, const Material& outside, const Material& lining,
     for (const float inset : {0.f, 0.5f})
         b.model.surface(b.chest * at(0, 0, 7), inset > 0 ? lining : outside, {16, 4}, [&](float u, float v) {
             const float angle = mix(-0.12f, kPi + 0.12f, u), radius = 7.5f + 8.5f * v - inset;
-            return vec3(radius * std::cos(angle), radius * std::sin(angle) * 0.9f + 2 * v, v * height * (0.78f + 0.22f * zigzag(u, 4)));
+            return vec3(radius * std::cos(angle), radius * std::sin(angle) * 0.9f + 2 * v,
+                        v * height * (0.78f + 0.22f * zigzag(u, 4)));
         });
 }
 
 void cape(const Biped& b, const Cape& cut) {
-    const float billow = ((b.motion.walks() ? 7.f : 2.5f) + 7 * b.motion.blow() + (b.motion.act == Act::cheer ? 7.f : 0.f)) * (1 - b.motion.fall());
+    const float billow =
+        ((b.motion.walks() ? 7.f : 2.5f) + 7 * b.motion.blow() + (b.motion.act == Act::cheer ? 7.f : 0.f)) *
+        (1 - b.motion.fall());
     for (const float inset : {0.f, 0.5f})
         b.model.surface(b.chest * at(0, 0, 8), inset > 0 ? cut.lining : cut.cloth, {20, 6}, [&](float u, float v) {
             const float angle = mix(0.12f, kPi - 0.12f, u);
-            const float radius = 7.4f * b.build.girth + cut.spread * std::sqrt(v) + 1.1f * v * std::sin(u * 4.5f * kTau) - inset;
+            const float radius =
+                7.4f * b.build.girth + cut.spread * std::sqrt(v) + 1.1f * v * std::sin(u * 4.5f * kTau) - inset;
             const float ripple = 0.2f * billow * v * b.motion.wave(1, v * 0.7f + u * 0.5f);
-            return vec3(radius * std::cos(angle), radius * std::sin(angle) * (0.9f - 0.35f * b.motion.fall()) + billow * v * v + ripple,
+            return vec3(radius * std::cos(angle),
+                        radius * std::sin(angle) * (0.9f - 0.35f * b.motion.fall()) + billow * v * v + ripple,
                         -v * (cut.length - 0.3f * billow - cut.tatters * (1 - zigzag(u, 5))));
         });
 }
@@ -154,7 +173,8 @@ void batWing(Model& m, const mat4& shoulder, const Material& skin, const Materia
     const mat4 place = shoulder * roll(-24 * flap);
     const vec3 wrist{11, 1, 13};
     const float curl = 4 * flap;
-    const std::array<vec3, 5> tips{{{32, 2, 15 - curl}, {30, 4, 1 - curl}, {21, 5, -7 - curl / 2}, {10, 4, -9}, {0, 0, -4}}};
+    const std::array<vec3, 5> tips{
+        {{32, 2, 15 - curl}, {30, 4, 1 - curl}, {21, 5, -7 - curl / 2}, {10, 4, -9}, {0, 0, -4}}};
     m.tube(place, bone, {0, 0, 0}, {7, 0, 4}, wrist, 1.7f, 1.2f);
     m.tube(place, kBone, wrist, wrist + vec3(0, 0, 3), wrist + vec3(-2, 0, 4.5f), 0.9f, 0.1f);
     m.triangle(place, skin, {0, 0, 0}, wrist, tips.back());
@@ -177,7 +197,8 @@ void featheredWing(Model& m, const mat4& shoulder, const Material& coverts, cons
     m.tube(place, coverts, {0, 0, 0}, {7, 0, 7}, wrist, 3, 2.2f);
     for (int k = 0; k < kFeathers; ++k) {
         const float out = float(k) / (kFeathers - 1), length = 7 + 4 * out;
-        const mat4 quill = place * at(wrist * (0.15f + 0.85f * std::sqrt(out))) * roll(178 - 112 * out + 12 * flap * out) * yaw(14);
+        const mat4 quill =
+            place * at(wrist * (0.15f + 0.85f * std::sqrt(out))) * roll(178 - 112 * out + 12 * flap * out) * yaw(14);
         m.blob(quill * at(0, 0, length), quills, {2.7f, 0.7f, length});
         m.blob(quill * at(0, 0, 4), coverts, {2.8f, 1.6f, 5.6f});
     }

@@ -44,6 +44,8 @@ void batWing(Model& m, const mat4& shoulder, const Material& skin, const Materia
 void featheredWing(Model& m, const mat4& shoulder, const Material& coverts, const Material& quills, float flap);
 
 // A saw-tooth from 0 to 1 and back, `teeth` times over the unit range.
-inline float zigzag(float along, float teeth) { return std::abs(2 * fract(along * teeth) - 1); }
+inline float zigzag(float along, float teeth) {
+    return std::abs(2 * fract(along * teeth) - 1);
+}
 
 } // namespace bake::figures

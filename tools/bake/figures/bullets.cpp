@@ -17,11 +17,17 @@ Image arrowPicture(const Material& head, const Material& fletching, float length
 Image comet(Colour core, Colour body, float radius) {
     Canvas canvas(9 * radius, 4.4f * radius);
     canvas.translate(canvas.size() / 2.f).scale(vec2(radius));
-    canvas.circle({0, 0}, 2.1f).fill(Paint::radial({0, 0}, 2.1f, {{0.3f, withAlpha(body, 0.6f)}, {1, withAlpha(body, 0)}}));
-    const Paint tail = Paint::linear({0, 0}, {-4.4f, 0}, {{0, mix(body, core, 0.4f)}, {0.45f, withAlpha(body, 0.85f)}, {1, withAlpha(body, 0)}});
+    canvas.circle({0, 0}, 2.1f)
+        .fill(Paint::radial({0, 0}, 2.1f, {{0.3f, withAlpha(body, 0.6f)}, {1, withAlpha(body, 0)}}));
+    const Paint tail = Paint::linear(
+        {0, 0}, {-4.4f, 0}, {{0, mix(body, core, 0.4f)}, {0.45f, withAlpha(body, 0.85f)}, {1, withAlpha(body, 0)}});
     for (const vec2 tip : {vec2(-4.4f, 0), vec2(-3, -0.95f), vec2(-3.3f, 0.9f)})
-        canvas.moveTo({0, -1}).curveTo({-1.4f, tip.y * 0.4f - 0.8f}, tip).curveTo({-1.4f, tip.y * 0.4f + 0.8f}, {0, 1}).fill(tail);
-    canvas.circle({0, 0}, 1.05f).fill(Paint::radial({0.15f, 0}, 1.1f, {{0.35f, rgb(0xffffff)}, {0.7f, core}, {1, body}}));
+        canvas.moveTo({0, -1})
+            .curveTo({-1.4f, tip.y * 0.4f - 0.8f}, tip)
+            .curveTo({-1.4f, tip.y * 0.4f + 0.8f}, {0, 1})
+            .fill(tail);
+    canvas.circle({0, 0}, 1.05f)
+        .fill(Paint::radial({0.15f, 0}, 1.1f, {{0.35f, rgb(0xffffff)}, {0.7f, core}, {1, body}}));
     return canvas.image();
 }
 

@@ -27,7 +27,8 @@ mat4 healer(Model& m, const mat4& place, const Motion& motion) {
     rimmedCap(b, kWhite, kAzure, {.brow = 44, .ears = 120, .nape = 140, .radius = 12});
     for (const float side : kSides)
         for (int link = 0; link < 4; ++link)
-            m.ball(b.head * at(side * 9, -4 - 0.9f * float(link), -8 - 3.f * float(link)), hairOf(0xb85a2a), 2.6f - 0.25f * float(link));
+            m.ball(b.head * at(side * 9, -4 - 0.9f * float(link), -8 - 3.f * float(link)), hairOf(0xb85a2a),
+                   2.6f - 0.25f * float(link));
     cape(b, {kWhite, kAzure, 14, 4});
     const mat4 top = staff(b, kWhite, 24) * at(0, 0, 6);
     m.torus(top * pitch(90), kGold, 6, 1.1f);
@@ -65,7 +66,9 @@ mat4 shadowMage(Model& m, const mat4& place, const Motion& motion) {
     m.lathe(b.head * pitch(-10), kMidnight, {{8, 10}, {6.6f, 17}, {8, 20}, {0, 20.5f}});
     m.torus(b.head * pitch(-10) * at(0, 0, 13), kGold, 7.6f, 1);
     const mat4 top = staff(b, kIron, 23) * at(0, 0, 7);
-    for (const float side : kSides) m.strand(top * sized(side, 1, 1), kGold, {{{0, 0, -7}, 1.7f}, {{6, 0, -3}, 1.7f}, {{6.6f, 0, 3}, 1.1f}, {{3, 0, 8}, 0.2f}});
+    for (const float side : kSides)
+        m.strand(top * sized(side, 1, 1), kGold,
+                 {{{0, 0, -7}, 1.7f}, {{6, 0, -3}, 1.7f}, {{6.6f, 0, 3}, 1.1f}, {{3, 0, 8}, 0.2f}});
     orb(b, top, kHex, 3);
     return b.head;
 }
@@ -81,9 +84,11 @@ mat4 stormMage(Model& m, const mat4& place, const Motion& motion) {
     longHair(b, kSnow, 17);
     beard(b, kSnow, 19, 5.5f);
     for (const float fan : {-56.f, -28.f, 0.f, 28.f, 56.f})
-        m.blade(b.head * at(0, -3, 0) * roll(fan) * at(0, 0, 10), kGold, {{-2, 0}, {2, 0}, {0, 10 - std::abs(fan) / 16}}, {0, 2}, 1.6f);
+        m.blade(b.head * at(0, -3, 0) * roll(fan) * at(0, 0, 10), kGold,
+                {{-2, 0}, {2, 0}, {0, 10 - std::abs(fan) / 16}}, {0, 2}, 1.6f);
     const mat4 top = staff(b, kSteel, 24);
-    m.slab(top * sized(1 + 0.3f * b.pose.power), glowing(0xfff08a), {{0, 0}, {4.5f, 9}, {1, 8.4f}, {3.6f, 17}, {-4.5f, 5.6f}, {-0.8f, 6.2f}}, 0.9f);
+    m.slab(top * sized(1 + 0.3f * b.pose.power), glowing(0xfff08a),
+           {{0, 0}, {4.5f, 9}, {1, 8.4f}, {3.6f, 17}, {-4.5f, 5.6f}, {-0.8f, 6.2f}}, 0.9f);
     orb(b, top, kFrost, 2.2f);
     return b.head;
 }
@@ -96,7 +101,11 @@ mat4 genie(Model& m, const mat4& place, const Motion& motion) {
     arms(b, kLagoon, kGold, kLagoon);
     const float curl = 2.5f * motion.wave(), trail = motion.walks() ? 5 : 0;
     m.strand(b.hips, patterned(0x3cb8e8, patterns::tipped, 1, rgb(0xe4f8ff)),
-             {{{0, 0, 1}, 7}, {{curl, 0, -6}, 5.4f}, {{-curl, 4 + trail, -12}, 3.4f}, {{curl + 3, 10 + trail, -13}, 2}, {{5, 14 + trail, -8 + curl}, 0.3f}});
+             {{{0, 0, 1}, 7},
+              {{curl, 0, -6}, 5.4f},
+              {{-curl, 4 + trail, -12}, 3.4f},
+              {{curl + 3, 10 + trail, -13}, 2},
+              {{5, 14 + trail, -8 + curl}, 0.3f}});
     face(b, {.skin = kLagoon, .eye = {.frown = 6, .brow = kInk}, .nose = 1.3f, .ears = 5});
     moustache(b, kInk, 7.5f);
     m.tube(b.head, kInk, {0, -7, -7.6f}, {0, -8, -14}, {0, -13, -12}, 2.2f, 0.3f);
@@ -113,16 +122,23 @@ mat4 genie(Model& m, const mat4& place, const Motion& motion) {
 
 mat4 succubus(Model& m, const mat4& place, const Motion& motion) {
     constexpr Material kRose = matte(0xf8a8b4), kPlum = matte(0xb8368c);
-    const Biped b(m, place, motion, Style::conjure, {.girth = 0.78f, .limb = 0.76f, .head = 0.94f, .leg = 1.15f, .hover = 3});
+    const Biped b(m, place, motion, Style::conjure,
+                  {.girth = 0.78f, .limb = 0.76f, .head = 0.94f, .leg = 1.15f, .hover = 3});
     torso(b, kNavy);
     skirt(b, {kNavy, kGold, 9, 5, 3});
     belt(b, kGold, kPlum);
     arms(b, kRose, kNavy, kRose);
     legs(b, kRose, kNavy);
-    face(b, {.skin = kRose, .eye = {.iris = matte(0x8a3cd0), .size = 1.08f, .frown = 12, .brow = kInk}, .mouth = Mouth::lips, .nose = 0.7f, .ears = 6});
+    face(b, {.skin = kRose,
+             .eye = {.iris = matte(0x8a3cd0), .size = 1.08f, .frown = 12, .brow = kInk},
+             .mouth = Mouth::lips,
+             .nose = 0.7f,
+             .ears = 6});
     longHair(b, hairOf(0x6a2c94), 15);
     horns(m, b.head, kGold, {14, -2, 11}, {8, -2, 18}, 2.4f);
-    for (const float side : kSides) batWing(m, b.chest * sized(side, 1, 1) * at(3, 5, 5) * yaw(28) * sized(0.85f), matte(0xf070b0), kPlum, motion.wave());
+    for (const float side : kSides)
+        batWing(m, b.chest * sized(side, 1, 1) * at(3, 5, 5) * yaw(28) * sized(0.85f), matte(0xf070b0), kPlum,
+                motion.wave());
     const vec3 tip{5 * motion.wave(1, 0.2f), 19, 2};
     m.strand(b.hips, kPlum, {{{0, 4, 0}, 1.2f}, {{0, 11, -7}, 1}, {{tip.x / 2, 17, -5}, 0.8f}, {tip, 0.6f}});
     m.blade(b.hips * at(tip) * yaw(50), kPlum, {{0, 0}, {3, -0.6f}, {0, 5.5f}, {-3, -0.6f}}, {0, 1}, 1);
@@ -133,7 +149,8 @@ mat4 succubus(Model& m, const mat4& place, const Motion& motion) {
 } // namespace
 
 std::vector<Role> casters() {
-    return {{"mag_blue", healer}, {"mag_red", fireMage}, {"mag_black", shadowMage}, {"mag_white", stormMage}, {"genie", genie}, {"succubus", succubus}};
+    return {{"mag_blue", healer},     {"mag_red", fireMage}, {"mag_black", shadowMage},
+            {"mag_white", stormMage}, {"genie", genie},      {"succubus", succubus}};
 }
 
 } // namespace bake::figures

@@ -9,10 +9,15 @@ namespace bake::figures {
 namespace {
 
 constexpr Material kGoblinSkin = matte(0xb4cc38), kGoblinBelly = matte(0xd6e070);
-constexpr Build kScrawny{.scale = 0.95f, .girth = 0.9f, .limb = 0.76f, .head = 1.1f, .leg = 0.9f, .arm = 1.1f, .hunch = 14};
+constexpr Build kScrawny{
+    .scale = 0.95f, .girth = 0.9f, .limb = 0.76f, .head = 1.1f, .leg = 0.9f, .arm = 1.1f, .hunch = 14};
 
 void goblinFace(const Biped& b, const Material& skin) {
-    face(b, {.skin = skin, .eye = {kEmber, 1.05f, 22, {darker(skin.colour, 0.55f)}}, .mouth = Mouth::grin, .nose = 2, .ears = 15});
+    face(b, {.skin = skin,
+             .eye = {kEmber, 1.05f, 22, {darker(skin.colour, 0.55f)}},
+             .mouth = Mouth::grin,
+             .nose = 2,
+             .ears = 15});
 }
 
 void goblinBody(const Biped& b, const Material& skin, const Material& loincloth) {
@@ -28,7 +33,8 @@ mat4 goblin(Model& m, const mat4& place, const Motion& motion) {
     const Biped b(m, place, motion, Style::smash, kScrawny);
     goblinBody(b, kGoblinSkin, kCrimson);
     m.blob(b.chest * at(0, -3, -0.5f), kGoblinBelly, {5.2f, 4, 6});
-    for (int k = 0; k < 5; ++k) m.rod(b.head * pitch(22 - 22.f * float(k)), kRed, {0, 0, 9}, {0, 1.5f, 17}, 2.3f, 0.3f);
+    for (int k = 0; k < 5; ++k)
+        m.rod(b.head * pitch(22 - 22.f * float(k)), kRed, {0, 0, 9}, {0, 1.5f, 17}, 2.3f, 0.3f);
     club(m, b.mainHand(), kWood, kBone, 23, 4.2f);
     swoosh(b, 24);
     return b.head;
@@ -40,7 +46,8 @@ mat4 goblinArcher(Model& m, const mat4& place, const Motion& motion) {
     baldric(b, kDarkLeather);
     collar(b, kCrimson, 2.2f);
     rimmedCap(b, kCrimson, kDarkLeather, {.brow = 56, .ears = 74, .nape = 110, .radius = 10.6f});
-    m.strand(b.head, kCrimson, {{{0, 1, 6}, 7}, {{0, 4, 14}, 4}, {{0, 11, 16}, 2.2f}, {{2 * motion.wave(), 16, 10}, 0.8f}});
+    m.strand(b.head, kCrimson,
+             {{{0, 1, 6}, 7}, {{0, 4, 14}, 4}, {{0, 11, 16}, 2.2f}, {{2 * motion.wave(), 16, 10}, 0.8f}});
     quiver(b, kFur, kRed);
     bow(b, kDarkWood, kBone, 15, 2);
     return b.head;
@@ -82,7 +89,8 @@ mat4 goblinShaman(Model& m, const mat4& place, const Motion& motion) {
 }
 
 mat4 goblinWarrior(Model& m, const mat4& place, const Motion& motion) {
-    const Biped b(m, place, motion, Style::thrust, {.scale = 0.98f, .girth = 1.1f, .limb = 0.92f, .head = 1.06f, .leg = 0.9f, .hunch = 9});
+    const Biped b(m, place, motion, Style::thrust,
+                  {.scale = 0.98f, .girth = 1.1f, .limb = 0.92f, .head = 1.06f, .leg = 0.9f, .hunch = 9});
     torso(b, kIron);
     skirt(b, {kCrimson, kDarkLeather, 8, 2, 3});
     belt(b, kDarkLeather, kRust);
@@ -93,14 +101,16 @@ mat4 goblinWarrior(Model& m, const mat4& place, const Motion& motion) {
     rimmedCap(b, kIron, kRust, {.brow = 66, .ears = 76, .nape = 115});
     m.rod(b.head, kRust, {0, 0, 10}, {0, 0, 19}, 2.6f, 0.2f);
     spear(m, b.mainHand(), kRust, kCrimson, 33);
-    const mat4 boss = shapedShield(b, patterned(0xb02a30, patterns::planks), kIron, {{-5, -11}, {5, -11}, {9, 0}, {7, 10}, {0, 7}, {-7, 10}, {-9, 0}});
+    const mat4 boss = shapedShield(b, patterned(0xb02a30, patterns::planks), kIron,
+                                   {{-5, -11}, {5, -11}, {9, 0}, {7, 10}, {0, 7}, {-7, 10}, {-9, 0}});
     trophySkull(m, boss * sized(0.4f, 0.25f, 0.4f), kInk);
     return b.head;
 }
 
 mat4 orc(Model& m, const mat4& place, const Motion& motion) {
     constexpr Material kHide = matte(0x4f9468);
-    const Biped b(m, place, motion, Style::chop, {.scale = 1.1f, .girth = 1.35f, .limb = 1.35f, .head = 0.84f, .arm = 1.2f, .hunch = 10});
+    const Biped b(m, place, motion, Style::chop,
+                  {.scale = 1.1f, .girth = 1.35f, .limb = 1.35f, .head = 0.84f, .arm = 1.2f, .hunch = 10});
     brawn(b, kHide, matte(0x6cae7c));
     skirt(b, {kCrimson, kSable, 9, 2, 3});
     belt(b, kIron, kBone);

@@ -43,7 +43,8 @@ struct Cap {
 void cap(const Biped& b, const Material& material, const Cap& cut);
 void rimmedCap(const Biped& b, const Material& material, const Material& rim, const Cap& cut);
 void hair(const Biped& b, const Material& material);
-// Hair that falls down the back.
+// Hair that falls down the back: alone, for under a helmet, or with the rest.
+void tresses(const Biped& b, const Material& material, float length);
 void longHair(const Biped& b, const Material& material, float length);
 void spikyHair(const Biped& b, const Material& material, float length);
 // A tail of hair or a plume that springs from `root` and swings behind.

@@ -10,8 +10,9 @@ constexpr Material kSkin = matte(0xf7c49b), kTan = matte(0xdd9c68), kPale = matt
 constexpr Material kInk = matte(0x241622), kWhite = matte(0xf8f5ee), kBone = matte(0xeee4c6);
 constexpr Material kMaw = matte(0x6e1424), kTongue = matte(0xe8606e);
 
-constexpr Material kSteel = metallic(0xc3d0e0), kGold = metallic(0xf7bf3a), kIron = metallic(0x646878);
-constexpr Material kRust = {.colour = rgb(0xb4aaa4), .metal = 0.6f, .pattern = patterns::mottled, .accent = rgb(0xa05a30), .grain = 0.6f};
+constexpr Material kSteel = metallic(0xa9b9d0), kGold = metallic(0xf7bf3a), kIron = metallic(0x646878);
+constexpr Material kRust = {
+    .colour = rgb(0xb4aaa4), .metal = 0.6f, .pattern = patterns::mottled, .accent = rgb(0xa05a30), .grain = 0.6f};
 constexpr Material kMail = {.colour = rgb(0xaab6c8), .metal = 0.6f, .pattern = patterns::shingles, .grain = 0.3f};
 
 constexpr Material kBlue = matte(0x2f68dc), kNavy = matte(0x27397e), kRed = matte(0xdc3a2c), kGreen = matte(0x2c8a55);
@@ -26,7 +27,11 @@ constexpr Material kFrost = glowing(0x5cc8ff), kVenom = glowing(0x74f04a), kHex 
 
 // Hair of any colour, with a sheen and a hint of strands.
 constexpr Material hairOf(unsigned hex) {
-    return {.colour = rgb(hex), .gloss = 0.15f, .pattern = patterns::streaks, .accent = rgb(hex) * vec4(0.84f, 0.8f, 0.8f, 1), .grain = 0.7f};
+    return {.colour = rgb(hex),
+            .gloss = 0.15f,
+            .pattern = patterns::streaks,
+            .accent = rgb(hex) * vec4(0.84f, 0.8f, 0.8f, 1),
+            .grain = 0.7f};
 }
 
 } // namespace bake::figures

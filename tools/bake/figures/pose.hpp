@@ -16,15 +16,31 @@ struct Pose {
     Grip main, off;
     float lean = 0, twist = 0, nod = 0;
     float lunge = 0, crouch = 0, leap = 0, spin = 0;
-    float joined = 0; // 1 puts the off hand on the main hand's tool...
+    float joined = 0;  // 1 puts the off hand on the main hand's tool...
     float handle = -5; // ...this far along it
-    float draw = 0;   // 1 has the main hand pull a bowstring right back
-    float power = 0;  // how brightly magic burns
-    float shout = 0;  // how wide the mouth is
+    float draw = 0;    // 1 has the main hand pull a bowstring right back
+    float power = 0;   // how brightly magic burns
+    float shout = 0;   // how wide the mouth is
 };
 
 // A way to stand and to fight.
-enum class Style { slash, smash, chop, sweep, shouldered, thrust, twin, whirl, bow, crossbow, staff, conjure, claw, shamble, carry };
+enum class Style {
+    slash,
+    smash,
+    chop,
+    sweep,
+    greatsword,
+    thrust,
+    twin,
+    whirl,
+    bow,
+    crossbow,
+    staff,
+    conjure,
+    claw,
+    shamble,
+    carry
+};
 
 Pose poseFor(Style style, const Motion& motion);
 

@@ -4,7 +4,8 @@ namespace bake::figures {
 
 Quadruped::Quadruped(Model& model, const mat4& place, const Motion& motion, const Stance& stance) : model(model) {
     const float fall = motion.fall(), height = stance.height;
-    root = place * sized(stance.scale) * at(0.8f * height * fall, 0, 1.5f * stance.halfWidth * fall + 3 * motion.flinch()) * roll(-88 * fall);
+    root = place * sized(stance.scale) *
+           at(0.8f * height * fall, 0, 1.5f * stance.halfWidth * fall + 3 * motion.flinch()) * roll(-88 * fall);
 
     const float bob = height * (motion.walks() ? 0.05f * motion.wave(2) : 0.025f * motion.wave());
     const float rear = 17 * motion.windup() + 14 * motion.flinch() - 7 * motion.blow();
@@ -15,7 +16,8 @@ Quadruped::Quadruped(Model& model, const mat4& place, const Motion& motion, cons
     for (std::size_t k = 0; k < legs.size(); ++k) {
         const float side = kSides[k % 2], end = kSides[k / 2];
         const vec3 hip = pointOf(trunk, {side * stance.halfWidth, end * stance.halfLength, -0.15f * height});
-        const vec3 pounce = end < 0 ? vec3(0, -1.2f * lunge, 0.035f * height * std::max(rear, 0.f)) : vec3(0, -0.3f * lunge, 0);
+        const vec3 pounce =
+            end < 0 ? vec3(0, -1.2f * lunge, 0.035f * height * std::max(rear, 0.f)) : vec3(0, -0.3f * lunge, 0);
         const vec3 foot = vec3(side * stance.halfWidth * 1.15f, end * stance.halfLength, 0.12f * height) + pounce +
                           motion.footstep(side * end > 0 ? 0 : 0.5f, 0.3f * height, stance.scale);
         legs[k] = {hip, jointBetween(hip, foot, 0.84f * height, {0, -end, 0}), foot, root * at(foot)};

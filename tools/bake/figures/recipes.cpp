@@ -16,7 +16,8 @@ void makeShadows(Output& out) {
     constexpr int kDrop = 12 * kPixelsPerUnit;
     for (const auto& [name, radius] : {std::pair{"small", 12.f}, {"mid", 16.f}, {"big", 27.f}}) {
         const Image shadow = footShadow(radius);
-        out.image(std::string("image/units/shadow_") + name + ".png", cropped(shadow, {0, 0, shadow.width(), shadow.height() + 2 * kDrop}));
+        out.image(std::string("image/units/shadow_") + name + ".png",
+                  cropped(shadow, {0, 0, shadow.width(), shadow.height() + 2 * kDrop}));
     }
 }
 
@@ -33,7 +34,9 @@ void makeOffsets(Output& out) {
 
 void makePortraits(Output& out) {
     for (const UnitData& unit : unitList()) {
-        const Colour ground = unit.align == dunmarrow::ALIGN_GOOD ? kFriendGround : unit.align == dunmarrow::ALIGN_EVIL ? kFoeGround : kAnimalGround;
+        const Colour ground = unit.align == dunmarrow::ALIGN_GOOD   ? kFriendGround
+                              : unit.align == dunmarrow::ALIGN_EVIL ? kFoeGround
+                                                                    : kAnimalGround;
         out.image("image/unitsIco/" + unit.id + ".png", portrait(unit.id, ivec2(60 * kPixelsPerUnit), ground));
     }
     out.image("image/mini/succubus.png", portrait("succubus", ivec2(38 * kPixelsPerUnit), kFriendGround));
@@ -45,13 +48,20 @@ void makeFaces(Output& out) {
         const char *avatar, *role;
         Colour ground;
     };
-    for (const Speaker& speaker : {Speaker{"king", "king", kFriendGround}, {"advisor", "tax_collector", kFriendGround},
-                                   {"captain", "warrior", kFriendGround}, {"wizard", "mag_red", kFriendGround},
-                                   {"ranger", "ranger", kFriendGround}, {"healer", "mag_blue", kFriendGround},
-                                   {"dwarf", "gnom", kFriendGround}, {"farmer", "farmer", kFriendGround},
-                                   {"goblin", "goblin_shaman", kFoeGround}, {"witch", "witch", kFoeGround},
-                                   {"necromancer", "mag_evil", kFoeGround}, {"dragon", "dragon", rgb(0x54386c)}})
-        out.image(std::string("image/face_") + speaker.avatar + ".png", portrait(speaker.role, ivec2(126, 150) * kPixelsPerUnit, speaker.ground, 3.3f));
+    for (const Speaker& speaker : {Speaker{"king", "king", kFriendGround},
+                                   {"advisor", "tax_collector", kFriendGround},
+                                   {"captain", "warrior", kFriendGround},
+                                   {"wizard", "mag_red", kFriendGround},
+                                   {"ranger", "ranger", kFriendGround},
+                                   {"healer", "mag_blue", kFriendGround},
+                                   {"dwarf", "gnom", kFriendGround},
+                                   {"farmer", "farmer", kFriendGround},
+                                   {"goblin", "goblin_shaman", kFoeGround},
+                                   {"witch", "witch", kFoeGround},
+                                   {"necromancer", "mag_evil", kFoeGround},
+                                   {"dragon", "dragon", rgb(0x54386c)}})
+        out.image(std::string("image/face_") + speaker.avatar + ".png",
+                  portrait(speaker.role, ivec2(126, 150) * kPixelsPerUnit, speaker.ground, 3.3f));
 }
 
 // No asset: the whole cast side by side, for comparing silhouettes.

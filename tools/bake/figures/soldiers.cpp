@@ -14,7 +14,8 @@ const std::vector<vec2> kTower{{0, -17}, {10, -13}, {11, 12}, {0, 15}, {-11, 12}
 void sunburst(Model& m, const mat4& place, float radius) {
     std::vector<vec2> rays;
     for (int k = 0; k < 16; ++k)
-        rays.push_back((k % 2 ? 0.5f : 1.f) * radius * vec2(std::sin(kTau * float(k) / 16), std::cos(kTau * float(k) / 16)));
+        rays.push_back((k % 2 ? 0.5f : 1.f) * radius *
+                       vec2(std::sin(kTau * float(k) / 16), std::cos(kTau * float(k) / 16)));
     m.blade(place, kGold, rays, {0, 0}, 1.4f);
 }
 
@@ -52,7 +53,8 @@ mat4 paladin(Model& m, const mat4& place, const Motion& motion) {
     rimmedCap(b, kGold, kPlate, {.brow = 58, .ears = 122, .nape = 128});
     for (const float side : kSides)
         for (const float fan : {0.f, 1.f, 2.f})
-            feather(m, b.head * at(side * 10.5f, 0, 2) * roll(side * 24) * pitch(-8 - 27 * fan) * yaw(side * -20), kWhite, 17 - 2.5f * fan);
+            feather(m, b.head * at(side * 10.5f, 0, 2) * roll(side * 24) * pitch(-8 - 27 * fan) * yaw(side * -20),
+                    kWhite, 17 - 2.5f * fan);
     hammer(m, b.mainHand(), kPlate, kGold, 21, 4.6f);
     sunburst(m, shapedShield(b, kWhite, kGold, kKite), 6);
     swoosh(b, 26, rgb(0xffeaa0));
@@ -71,7 +73,8 @@ mat4 dwarrior(Model& m, const mat4& place, const Motion& motion) {
     face(b, {.eye = {.frown = 22, .brow = kInk}, .mouth = Mouth::grim});
     rimmedCap(b, kBlued, kGold, {.brow = 64, .ears = 128, .nape = 132});
     for (int k = 0; k < 9; ++k)
-        m.blob(b.head * pitch(32 - 15.f * float(k)) * at(0, 0, 14), hairOf(k % 2 ? 0xf8f5ee : 0xf0e6d0), {1.9f, 2.8f, 4.8f}, 0.7f);
+        m.blob(b.head * pitch(32 - 15.f * float(k)) * at(0, 0, 14), hairOf(k % 2 ? 0xf8f5ee : 0xf0e6d0),
+               {1.9f, 2.8f, 4.8f}, 0.7f);
     m.rod(b.mainHand(), kDarkWood, {0, 0, -18}, {0, 0, 18}, 1.2f, 1.2f);
     scimitar(m, b.mainHand() * at(0, 0, 15) * sized(1.35f, 1.35f, 1), kSteel, kGold, 25);
     swoosh(b, 40);
@@ -92,30 +95,51 @@ mat4 defender(Model& m, const mat4& place, const Motion& motion) {
     m.blob(helm * at(0, -10.2f, -1.5f), kGold, {1.2f, 1, 7}, 0.5f);
     for (const float side : kSides) {
         m.blob(helm * yaw(side * 27) * at(0, -10, 1), kInk, {3.8f, 0.9f, 1.3f}, 0.5f);
-        for (const float round : {18.f, 30.f, 42.f}) m.blob(helm * yaw(side * round) * at(0, -10, -4.2f), kInk, {0.5f, 0.5f, 1.4f});
+        for (const float round : {18.f, 30.f, 42.f})
+            m.blob(helm * yaw(side * round) * at(0, -10, -4.2f), kInk, {0.5f, 0.5f, 1.4f});
     }
-    for (const float fan : {-28.f, 0.f, 28.f}) feather(m, helm * at(0, 0, 10) * roll(fan) * pitch(-12), fan == 0 ? kWhite : kBlue, 11);
+    for (const float fan : {-28.f, 0.f, 28.f})
+        feather(m, helm * at(0, 0, 10) * roll(fan) * pitch(-12), fan == 0 ? kWhite : kBlue, 11);
     spear(m, b.mainHand(), kSteel, kBlue, 38);
     m.slab(shapedShield(b, kBlue, kSteel, kTower), kGold,
-           {{-5, -8}, {5, -8}, {3.6f, 2}, {6, 3}, {6, 8}, {3.4f, 8}, {3.4f, 6}, {1.3f, 6}, {1.3f, 8}, {-1.3f, 8}, {-1.3f, 6},
-            {-3.4f, 6}, {-3.4f, 8}, {-6, 8}, {-6, 3}, {-3.6f, 2}}, 0.7f);
+           {{-5, -8},
+            {5, -8},
+            {3.6f, 2},
+            {6, 3},
+            {6, 8},
+            {3.4f, 8},
+            {3.4f, 6},
+            {1.3f, 6},
+            {1.3f, 8},
+            {-1.3f, 8},
+            {-1.3f, 6},
+            {-3.4f, 6},
+            {-3.4f, 8},
+            {-6, 8},
+            {-6, 3},
+            {-3.6f, 2}},
+           0.7f);
     return b.head;
 }
 
 mat4 barbarian(Model& m, const mat4& place, const Motion& motion) {
     constexpr Material kFlaxen = hairOf(0xf0c24e);
-    const Biped b(m, place, motion, Style::chop, {.scale = 1.03f, .girth = 1.2f, .limb = 1.22f, .head = 0.94f, .arm = 1.1f});
+    const Biped b(m, place, motion, Style::chop,
+                  {.scale = 1.03f, .girth = 1.2f, .limb = 1.22f, .head = 0.94f, .arm = 1.1f});
     brawn(b, kTan, kTan);
     skirt(b, {kFur, kLinen, 8, 2, 2.5f});
     belt(b, kBlue, kGold);
     baldric(b, kDarkLeather);
     arms(b, kTan, kLeather, kTan);
     legs(b, kTan, kFur);
-    face(b, {.skin = kTan, .eye = {.iris = matte(0x2f8fd8), .frown = 24, .brow = kFlaxen}, .mouth = Mouth::grim, .nose = 1.3f});
-    longHair(b, kFlaxen, 13);
+    face(b, {.skin = kTan,
+             .eye = {.iris = matte(0x2f8fd8), .frown = 24, .brow = kFlaxen},
+             .mouth = Mouth::grim,
+             .nose = 1.3f});
+    tresses(b, kFlaxen, 13);
     beard(b, kFlaxen, 6, 6);
-    rimmedCap(b, kSteel, kLeather, {.brow = 60, .ears = 74, .nape = 88, .radius = 12.6f});
-    horns(m, b.head * sized(1.15f), kBone, {18, 0, 5}, {16, -2, 17}, 3);
+    rimmedCap(b, kSteel, kLeather, {.brow = 64, .ears = 76, .nape = 88, .radius = 11.6f});
+    horns(m, b.head * sized(1.05f), kBone, {18, 0, 5}, {16, -2, 17}, 3);
     axe(m, b.mainHand(), kSteel, 25, 10, 2);
     swoosh(b, 29);
     return b.head;
@@ -123,7 +147,8 @@ mat4 barbarian(Model& m, const mat4& place, const Motion& motion) {
 
 mat4 bastard(Model& m, const mat4& place, const Motion& motion) {
     constexpr Material kScarf = matte(0xf08a22);
-    const Biped b(m, place, motion, Style::shouldered, {.scale = 1.04f, .girth = 1.08f, .limb = 1.12f, .head = 0.95f, .leg = 1.1f});
+    const Biped b(m, place, motion, Style::greatsword,
+                  {.scale = 1.04f, .girth = 1.08f, .limb = 1.12f, .head = 0.95f, .leg = 1.1f});
     brawn(b, kSkin, kSkin);
     skirt(b, {kNavy, kGold, 11, 4, 2});
     belt(b, kDarkLeather, kSteel);
@@ -131,7 +156,9 @@ mat4 bastard(Model& m, const mat4& place, const Motion& motion) {
     arms(b, kSkin, kLinen, kDarkLeather);
     legs(b, kSable, kDarkLeather);
     collar(b, kScarf, 3);
-    m.strand(b.chest * sized(0.5f, 1, 1), kScarf, {{{0, 6, 8}, 2.5f}, {{motion.wave(), 14, 6}, 3}, {{4 * motion.wave(1, 0.2f), 22, 2 + 2 * motion.wave()}, 1}});
+    m.strand(
+        b.chest * sized(0.5f, 1, 1), kScarf,
+        {{{0, 6, 8}, 2.5f}, {{motion.wave(), 14, 6}, 3}, {{4 * motion.wave(1, 0.2f), 22, 2 + 2 * motion.wave()}, 1}});
     face(b, {.eye = {.frown = 20, .brow = kInk}});
     m.blob(onHead(b.head, -25, -3), kInk, {3, 1.5f, 3.1f});
     m.torus(b.head * roll(-24) * at(0, 0, 1.2f), kInk, 9.9f, 0.55f);
@@ -143,7 +170,8 @@ mat4 bastard(Model& m, const mat4& place, const Motion& motion) {
 
 mat4 highElf(Model& m, const mat4& place, const Motion& motion) {
     constexpr Material kTeal = matte(0x1fb0b4);
-    const Biped b(m, place, motion, Style::twin, {.girth = 0.86f, .limb = 0.85f, .head = 0.92f, .leg = 1.25f, .arm = 1.08f});
+    const Biped b(m, place, motion, Style::twin,
+                  {.girth = 0.86f, .limb = 0.85f, .head = 0.92f, .leg = 1.25f, .arm = 1.08f});
     torso(b, kGold);
     skirt(b, {kTeal, kWhite, 11, 3.5f, 4});
     belt(b, kWhite, kTeal);
@@ -153,15 +181,18 @@ mat4 highElf(Model& m, const mat4& place, const Motion& motion) {
     face(b, {.eye = {.iris = kTeal, .frown = 14, .brow = matte(0xb8b4c0)}, .nose = 0.8f, .ears = 9});
     longHair(b, hairOf(0xf2f0f6), 19);
     m.torus(b.head * at(0, 0, 5) * pitch(6), kGold, 10.4f, 0.9f);
-    m.blade(b.head * at(0, -11, 5) * pitch(-12), kGold, {{0, -2.5f}, {3, 1}, {7, 7}, {2, 4}, {0, 12}, {-2, 4}, {-7, 7}, {-3, 1}}, {0, 2}, 1.4f);
-    for (const Limb& arm : b.arms) scimitar(m, arm.tip, metallic(0xdcf4f8), kGold, 23);
+    m.blade(b.head * at(0, -11, 5) * pitch(-12), kGold,
+            {{0, -2.5f}, {3, 1}, {7, 7}, {2, 4}, {0, 12}, {-2, 4}, {-7, 7}, {-3, 1}}, {0, 2}, 1.4f);
+    for (const Limb& arm : b.arms)
+        scimitar(m, arm.tip, metallic(0xdcf4f8), kGold, 23);
     swoosh(b, 24, rgb(0xc8fbff));
     return b.head;
 }
 
 mat4 gnome(Model& m, const mat4& place, const Motion& motion) {
     constexpr Material kGinger = hairOf(0xe8702a);
-    const Biped b(m, place, motion, Style::smash, {.scale = 0.88f, .girth = 1.3f, .limb = 1.15f, .head = 1.05f, .leg = 0.72f});
+    const Biped b(m, place, motion, Style::smash,
+                  {.scale = 0.88f, .girth = 1.3f, .limb = 1.15f, .head = 1.05f, .leg = 0.72f});
     torso(b, kBlue);
     tabard(b, kLeather, kLeather);
     belt(b, kDarkLeather, kGold);
@@ -181,8 +212,8 @@ mat4 gnome(Model& m, const mat4& place, const Motion& motion) {
 } // namespace
 
 std::vector<Role> soldiers() {
-    return {{"warrior", warrior}, {"paladin", paladin}, {"dwarrior", dwarrior}, {"warrior_defender", defender},
-            {"barbarian", barbarian}, {"bastard", bastard}, {"highelf", highElf}, {"gnom", gnome}};
+    return {{"warrior", warrior},     {"paladin", paladin}, {"dwarrior", dwarrior}, {"warrior_defender", defender},
+            {"barbarian", barbarian}, {"bastard", bastard}, {"highelf", highElf},   {"gnom", gnome}};
 }
 
 } // namespace bake::figures

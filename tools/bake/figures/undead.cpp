@@ -12,7 +12,8 @@ mat4 skeleton(Model& m, const mat4& place, const Motion& motion) {
     const Biped b(m, place, motion, Style::slash, {.girth = 0.85f, .hunch = 5});
     bones(b);
     skull(b, kEmber);
-    m.strand(b.head, kInk, {{{3, -6.4f, 7.4f}, 0.2f}, {{4.6f, -3.6f, 8.4f}, 0.4f}, {{3, -1, 9.6f}, 0.4f}, {{4.6f, 2, 9}, 0.2f}});
+    m.strand(b.head, kInk,
+             {{{3, -6.4f, 7.4f}, 0.2f}, {{4.6f, -3.6f, 8.4f}, 0.4f}, {{3, -1, 9.6f}, 0.4f}, {{4.6f, 2, 9}, 0.2f}});
     sword(m, b.mainHand(), kRust, kIron, 24, 2.8f);
     swoosh(b, 24);
     return b.head;
@@ -55,13 +56,15 @@ mat4 skeletonMage(Model& m, const mat4& place, const Motion& motion) {
     highCollar(b, kSable, kCrimson, 10);
     crown(b, metallic(0xb89a48), kVenom, 11);
     const mat4 top = staff(b, kBone, 22);
-    for (const float turn : {0.f, 120.f, 240.f}) m.tube(top * yaw(turn), kBone, {0, 0, 0}, {8, 0, 4}, {2.5f, 0, 11}, 1.2f, 0.2f);
+    for (const float turn : {0.f, 120.f, 240.f})
+        m.tube(top * yaw(turn), kBone, {0, 0, 0}, {8, 0, 4}, {2.5f, 0, 11}, 1.2f, 0.2f);
     orb(b, top * at(0, 0, 5.5f), kVenom, 3);
     return b.head;
 }
 
 mat4 zombie(Model& m, const mat4& place, const Motion& motion) {
-    constexpr Material kRot = patterned(0x9cbcae, patterns::mottled, 0.7f, rgb(0x7a8ca0)), kRags = patterned(0x7a5690, patterns::spotted, 0.8f);
+    constexpr Material kRot = patterned(0x9cbcae, patterns::mottled, 0.7f, rgb(0x7a8ca0)),
+                       kRags = patterned(0x7a5690, patterns::spotted, 0.8f);
     Biped b(m, place, motion, Style::shamble, {.girth = 1.08f, .limb = 0.95f, .arm = 1.25f, .hunch = 12});
     b.head = b.head * roll(14 + 5 * motion.wave());
     torso(b, kRags);
@@ -74,9 +77,11 @@ mat4 zombie(Model& m, const mat4& place, const Motion& motion) {
     eye(m, onHead(b.head, -25, -4), -1, {kSulphur, 0.75f, 16, kSable}, motion);
     const mat4 maw = onHead(b.head, 0, -35) * roll(-10);
     m.blob(maw, kMaw, {4, 1.1f, 2.2f + b.pose.shout});
-    for (const float x : {-2.f, 1.2f}) m.blob(maw * at(x, -0.8f, 1.2f), kBone, {0.9f, 0.5f, 1.1f}, 0.5f);
+    for (const float x : {-2.f, 1.2f})
+        m.blob(maw * at(x, -0.8f, 1.2f), kBone, {0.9f, 0.5f, 1.1f}, 0.5f);
     m.lump(onHead(b.head, 50, 52, 7.4f), patterned(0xec8ca0, patterns::mottled, 0.25f), {5.4f, 4.4f, 5.4f}, 0.14f);
-    for (const float round : {-90.f, -40.f, -150.f, 170.f}) m.tube(b.head * yaw(round), kSable, {0, -3, 9}, {0, -7, 15}, {0, -11, 10}, 1.1f, 0.3f);
+    for (const float round : {-90.f, -40.f, -150.f, 170.f})
+        m.tube(b.head * yaw(round), kSable, {0, -3, 9}, {0, -7, 15}, {0, -11, 10}, 1.1f, 0.3f);
     return b.head;
 }
 
@@ -131,7 +136,7 @@ mat4 witch(Model& m, const mat4& place, const Motion& motion) {
     legs(b, patterned(0xf08a22, patterns::banded, 1, rgb(0x241622)), kInk);
     face(b, {.skin = kHag, .eye = {kSulphur, 1, 20, kInk}, .mouth = Mouth::grin, .nose = 2.6f});
     m.rod(b.head, kHag, {0, -6, -7.5f}, {0, -10, -10.5f}, 2.8f, 1.2f);
-    longHair(b, hairOf(0xd8541e), 14);
+    tresses(b, hairOf(0xd8541e), 14);
     pointedHat(b, kSable, kViolet, 19, 22);
     broom(m, flies ? b.mainHand() * sized(1.25f) : b.mainHand());
     swoosh(b, 33, rgb(0xd890ff));

@@ -37,7 +37,8 @@ struct Clip {
 };
 
 std::vector<Clip> clipsOf(const UnitData& unit) {
-    std::vector<Clip> clips{{"go", Act::go}, {"idle", Act::idle}, {.name = "death", .act = Act::death, .frames = 10, .directed = false}};
+    std::vector<Clip> clips{
+        {"go", Act::go}, {"idle", Act::idle}, {.name = "death", .act = Act::death, .frames = 10, .directed = false}};
     if (unit.align == dunmarrow::ALIGN_NEIT) return clips;
 
     const int blow = unit.damage_frame.value_or(kUsualFrames - 1);
@@ -56,7 +57,8 @@ std::vector<Clip> clipsOf(const UnitData& unit) {
 float timeOf(const Clip& clip, int frame) {
     if (clip.blow > 0) {
         const int blow = clip.blow - 1;
-        return frame <= blow ? kBlow * (float(frame) / float(blow)) : mix(kBlow, 1.f, float(frame - blow) / float(clip.frames - blow));
+        return frame <= blow ? kBlow * (float(frame) / float(blow))
+                             : mix(kBlow, 1.f, float(frame - blow) / float(clip.frames - blow));
     }
     const bool loops = clip.act == Act::go || clip.act == Act::idle;
     return float(frame) / float(loops ? clip.frames : clip.frames - 1);
@@ -103,7 +105,8 @@ std::vector<Frame> clipFrames(const UnitData& unit, const Clip& clip) {
 
 std::vector<Frame> unitFrames(const UnitData& unit) {
     std::vector<Frame> frames;
-    for (const Clip& clip : clipsOf(unit)) std::ranges::move(clipFrames(unit, clip), std::back_inserter(frames));
+    for (const Clip& clip : clipsOf(unit))
+        std::ranges::move(clipFrames(unit, clip), std::back_inserter(frames));
     return frames;
 }
 
@@ -111,7 +114,8 @@ std::vector<Frame> unitFrames(const UnitData& unit) {
 std::string spriteOffsets(const UnitData& unit) {
     std::string entries;
     for (const Clip& clip : clipsOf(unit))
-        for (const Side& side : kDrawnSides) entries += fmt::format("units/{}_{}_{}:0,0;", unit.sprite_id, clip.name, side.name);
+        for (const Side& side : kDrawnSides)
+            entries += fmt::format("units/{}_{}_{}:0,0;", unit.sprite_id, clip.name, side.name);
     return entries;
 }
 

@@ -6,20 +6,29 @@ namespace bake::figures {
 namespace {
 
 // An outline's x becomes "ahead", turned a little so that its flat shows from the front as well as from the side.
-mat4 edgeOn(const mat4& hand) { return hand * yaw(-62); }
+mat4 edgeOn(const mat4& hand) {
+    return hand * yaw(-62);
+}
 
-mat4 shieldPlace(const Biped& b) { return b.offHand() * yaw(14) * at(-1, -3.6f, 0); }
+mat4 shieldPlace(const Biped& b) {
+    return b.offHand() * yaw(-38) * at(-1, -3.8f, -1);
+}
 
-bool isLoaded(const Biped& b) { return b.motion.strikes() && b.motion.t > 0.1f && b.motion.t < kBlow - 0.01f; }
+bool isLoaded(const Biped& b) {
+    return b.motion.strikes() && b.motion.t > 0.1f && b.motion.t < kBlow - 0.01f;
+}
 
-Material missileHead(const Biped& b) { return b.pose.power > 0.3f ? kSulphur : kSteel; }
+Material missileHead(const Biped& b) {
+    return b.pose.power > 0.3f ? kSulphur : kSteel;
+}
 
 } // namespace
 
 void sword(Model& m, const mat4& hand, const Material& blade, const Material& hilt, float length, float width) {
     const mat4 place = edgeOn(hand);
     const float shoulder = length - 2.2f * width;
-    m.blade(place, blade, {{-width * 0.85f, 4}, {width * 0.85f, 4}, {width, shoulder}, {0, length}, {-width, shoulder}}, {0, shoulder}, 1.2f);
+    m.blade(place, blade, {{-width * 0.85f, 4}, {width * 0.85f, 4}, {width, shoulder}, {0, length}, {-width, shoulder}},
+            {0, shoulder}, 1.2f);
     m.tube(place, hilt, {-width - 3, 0, 5}, {0, 0, 2.8f}, {width + 3, 0, 5}, 1.2f, 1.2f);
     m.rod(place, kDarkLeather, {0, 0, -4}, {0, 0, 3}, 1.1f, 1.1f);
     m.ball(place * at(0, 0, -4.8f), hilt, 1.7f);
@@ -27,7 +36,8 @@ void sword(Model& m, const mat4& hand, const Material& blade, const Material& hi
 
 void scimitar(Model& m, const mat4& hand, const Material& blade, const Material& hilt, float length) {
     const mat4 place = edgeOn(hand);
-    m.blade(place * sized(length / 24), blade, {{-1.2f, 3}, {1.6f, 3}, {3.6f, 11}, {3.4f, 18}, {-2.6f, 25}, {-1.2f, 17}, {-0.6f, 10}}, {1, 15}, 1);
+    m.blade(place * sized(length / 24), blade,
+            {{-1.2f, 3}, {1.6f, 3}, {3.6f, 11}, {3.4f, 18}, {-2.6f, 25}, {-1.2f, 17}, {-0.6f, 10}}, {1, 15}, 1);
     m.blob(place * at(0, 0, 3.4f), hilt, {3.6f, 1.6f, 1});
     m.rod(place, hilt, {0, 0, -4}, {0, 0, 3}, 1.2f, 1);
 }
@@ -43,8 +53,10 @@ void axe(Model& m, const mat4& hand, const Material& blade, float length, float 
     const mat4 head = edgeOn(hand) * at(0, 0, length - 4) * sized(size / 10);
     m.rod(head, kIron, {0, 0, -2.4f}, {0, 0, 2.4f}, 2, 2);
     for (int bit = 0; bit < bits; ++bit)
-        m.blade(head * yaw(180.f * float(bit)), blade,
-                {{0, -2}, {4, -2.8f}, {6.6f, -7.5f}, {9.6f, -4}, {10.6f, 0}, {9.6f, 4}, {6.6f, 7.5f}, {4, 2.8f}, {0, 2}}, {5.5f, 0}, 1.3f);
+        m.blade(
+            head * yaw(180.f * float(bit)), blade,
+            {{0, -2}, {4, -2.8f}, {6.6f, -7.5f}, {9.6f, -4}, {10.6f, 0}, {9.6f, 4}, {6.6f, 7.5f}, {4, 2.8f}, {0, 2}},
+            {5.5f, 0}, 1.3f);
 }
 
 void hammer(Model& m, const mat4& hand, const Material& head, const Material& band, float length, float size) {
@@ -55,7 +67,9 @@ void hammer(Model& m, const mat4& hand, const Material& head, const Material& ba
 }
 
 void club(Model& m, const mat4& hand, const Material& wood, const Material& studs, float length, float thickness) {
-    m.strand(hand, wood, {{{0, 0, -4}, 1.5f}, {{0, 0.5f, length * 0.4f}, thickness * 0.5f}, {{0, 0, length - thickness}, thickness}});
+    m.strand(
+        hand, wood,
+        {{{0, 0, -4}, 1.5f}, {{0, 0.5f, length * 0.4f}, thickness * 0.5f}, {{0, 0, length - thickness}, thickness}});
     for (int k = 0; k < 8; ++k) {
         const mat4 stud = hand * at(0, 0, length - thickness * (k % 2 ? 0.9f : 1.9f)) * yaw(45.f * float(k));
         m.rod(stud, studs, {thickness * 0.7f, 0, 0}, {thickness + 2.8f, 0, 0.8f}, 1.4f, 0.15f);
@@ -80,12 +94,13 @@ void broom(Model& m, const mat4& hand) {
     m.tube(hand, kDarkWood, {0, 0, -14}, {0, 1.5f, 4}, {0, 0, 21}, 1.2f, 1.2f);
     m.torus(hand * at(0, 0, 20), kCrimson, 2.3f, 1);
     for (int k = 0; k < 9; ++k)
-        m.tube(hand * yaw(40.f * float(k)), hairOf(0xe2b650), {1, 0, 19}, {5, 0, 25}, {k % 2 ? 5.5f : 2.5f, 0, 34}, 1.7f, 0.5f);
+        m.tube(hand * yaw(40.f * float(k)), hairOf(0xe2b650), {1, 0, 19}, {5, 0, 25}, {k % 2 ? 5.5f : 2.5f, 0, 34},
+               1.7f, 0.5f);
 }
 
 mat4 staff(const Biped& b, const Material& wood, float length) {
     b.model.rod(b.mainHand(), wood, {0, 0, -21}, {0, 0, length}, 1, 1.4f);
-    return b.mainHand() * at(0, 0, length) * yaw(35);
+    return b.mainHand() * at(0, 0, length) * yaw(-35);
 }
 
 void orb(const Biped& b, const mat4& place, const Material& light, float radius) {
@@ -103,10 +118,13 @@ void orb(const Biped& b, const mat4& place, const Material& light, float radius)
 
 void flame(Model& m, const mat4& place, const Material& light, float size, float phase) {
     for (int k = 0; k < 4; ++k) {
-        const float flicker = std::sin((phase * 2 + 0.31f * float(k)) * kTau), height = k == 0 ? 2.7f : 1.7f + 0.3f * flicker;
+        const float flicker = std::sin((phase * 2 + 0.31f * float(k)) * kTau),
+                    height = k == 0 ? 2.7f : 1.7f + 0.3f * flicker;
         const float out = k == 0 ? 0 : 0.55f;
         m.strand(place * sized(size) * yaw(120.f * float(k)), light,
-                 {{{out * 0.5f, 0, 0}, 0.75f}, {{out * 1.2f - 0.15f * flicker, 0, height * 0.45f}, 0.48f}, {{out + 0.3f * flicker, 0, height}, 0.03f}});
+                 {{{out * 0.5f, 0, 0}, 0.75f},
+                  {{out * 1.2f - 0.15f * flicker, 0, height * 0.45f}, 0.48f},
+                  {{out + 0.3f * flicker, 0, height}, 0.03f}});
     }
 }
 
@@ -126,7 +144,8 @@ void bow(const Biped& b, const Material& wood, const Material& tips, float heigh
     for (const float side : kSides) {
         const vec3 tip{0, 5.5f + 2.5f * draw, side * (height - 1.5f * draw)};
         m.strand(place, wood, {{{0, -0.5f, 0}, 1.5f}, {{0, -0.5f, side * height * 0.4f}, 1.6f}, {tip, 0.9f}});
-        m.tube(place, tips, tip, tip + vec3(0, 1, side * 2), tip + vec3(0, -recurve, side * (2 + recurve * 0.6f)), 1.2f, 0.5f);
+        m.tube(place, tips, tip, tip + vec3(0, 1, side * 2), tip + vec3(0, -recurve, side * (2 + recurve * 0.6f)), 1.2f,
+               0.5f);
         m.rod(place, {.colour = rgb(0xfff6dc), .inked = false}, tip, nock, 0.32f, 0.32f);
     }
     if (isLoaded(b)) arrow(m, place * aimed(nock, {1.5f, -10, 0.5f}), missileHead(b), kWhite, 27);
@@ -139,7 +158,8 @@ void crossbow(const Biped& b, const Material& stock, const Material& prod, float
     for (const float side : kSides) {
         const vec3 tip{side * 11.5f, 1.5f, length - 7};
         m.tube(place, prod, {0, 1, length - 2}, {side * 7, 1.5f, length - 1.5f}, tip, 1.6f, 0.8f);
-        m.rod(place, {.colour = rgb(0xfff6dc), .inked = false}, tip, {0, 2, isLoaded(b) ? 3 : length - 7}, 0.35f, 0.35f);
+        m.rod(place, {.colour = rgb(0xfff6dc), .inked = false}, tip, {0, 2, isLoaded(b) ? 3 : length - 7}, 0.35f,
+              0.35f);
     }
     if (isLoaded(b)) arrow(m, place * at(0, 2.6f, 3), missileHead(b), kWhite, length + 2);
 }
@@ -148,7 +168,8 @@ void quiver(const Biped& b, const Material& leather, const Material& fletching) 
     const mat4 place = b.chest * at(1, 6.5f * b.build.girth + 3, 0) * roll(32) * pitch(-14);
     b.model.rod(place, leather, {0, 0, -6}, {0, 0, 7}, 2.6f, 3.1f);
     b.model.torus(place * at(0, 0, 8), kDarkLeather, 2.9f, 0.9f);
-    for (const float fan : {-14.f, 0.f, 14.f}) feather(b.model, place * roll(fan) * at(0, fan * 0.08f, 9) * yaw(45), fletching, 9);
+    for (const float fan : {-14.f, 0.f, 14.f})
+        feather(b.model, place * roll(fan) * at(0, fan * 0.08f, 9) * yaw(45), fletching, 9);
 }
 
 mat4 roundShield(const Biped& b, const Material& field, const Material& rim, float radius) {
@@ -171,7 +192,9 @@ mat4 shapedShield(const Biped& b, const Material& field, const Material& rim, co
 
 void swoosh(const Biped& b, float length, Colour colour) {
     constexpr float kStart = 0.575f;
-    if (!b.motion.strikes() || b.motion.act == Act::repairs || b.motion.t < kStart + 0.04f || b.motion.t > kBlow + 0.01f) return;
+    if (!b.motion.strikes() || b.motion.act == Act::repairs || b.motion.t < kStart + 0.04f ||
+        b.motion.t > kBlow + 0.01f)
+        return;
     const Material streak{.colour = b.pose.power > 0.5f ? rgb(0xffd45a) : colour, .glow = 1, .inked = false};
     b.model.surface(mat4(1), streak, {12, 1}, [&](float u, float v) {
         const Motion earlier{b.motion.act, mix(kStart, b.motion.t - 0.015f, u)};
