@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ref.hpp"
+#include "engine/signal.hpp"
 #include "rules/constants.hpp"
 
 #include <deque>
@@ -70,6 +70,7 @@ private:
     void askForLocalPlayer();
 
     Game& game_;
+    Subscription waitForStart_;
     std::set<std::string> reported_;
     std::deque<int> popupQueue_;
     bool popupOnScreen_ = false;

@@ -73,6 +73,7 @@ private:
     void storeInitHandler(const Transaction& transaction);
     void completeTransaction(const Transaction& transaction);
 
+    void askConsoleForProducts();
     ConsolePlugin::Answers consoleAnswers(void (rezudAzereStore::*onSuccess)(const std::optional<std::string>&));
     void ouyaOnProducts(const std::optional<std::string>& text);
     void ouyaOnSuccess(const std::optional<std::string>& text);
