@@ -13,6 +13,7 @@ class Fonts;
 class Pictures;
 class Resources;
 class System;
+struct PlatformServices;
 
 // Everything that a host hands to a game. The host owns it all and outlives the game.
 struct Platform {
@@ -23,6 +24,7 @@ struct Platform {
     Audio& audio;
     System& system;
     Calendar& calendar;
+    PlatformServices& services;
     Size screen; // at start-up; from then on the stage knows
     std::uint64_t seed;
 };

@@ -12,6 +12,9 @@ std::vector<std::string> string_split(std::string_view text, std::string_view se
 
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 
+// Changes only the ASCII letters.
+std::string lowerCase(std::string_view text);
+
 // The finite decimal number that the whole text spells, blanks around it aside.
 std::optional<double> parseNumber(std::string_view text);
 

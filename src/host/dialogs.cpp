@@ -47,7 +47,15 @@ void Dialogs::build() {
     Text& title = panel.addText(request.title, {0, padding}, fontNumbers, 40 * unit);
     title.shrinkToFit(inner);
     title.fill = kGold;
-    Text& message = panel.addText(request.message, {0, title.y + title.height() + padding / 2}, fontMain, 30 * unit);
+    double below = title.y + title.height() + padding / 2;
+    if (const auto picture = request.picture.empty() ? nullptr : stage_.pictures.load(request.picture)) {
+        Image& image = panel.add<Image>(picture);
+        image.setScale(inner / image.width());
+        image.anchorY = 0;
+        image.y = below;
+        below += image.contentHeight() + padding / 2;
+    }
+    Text& message = panel.addText(request.message, {0, below}, fontMain, 30 * unit);
     message.wrapAt(inner);
 
     const auto count = static_cast<double>(request.buttons.size());

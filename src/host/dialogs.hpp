@@ -14,7 +14,8 @@ public:
         std::string title;
         std::string message;
         std::vector<std::string> buttons;
-        std::function<void(std::size_t button)> onChoice;
+        std::function<void(std::size_t button)> onChoice{};
+        std::string picture{}; // a resource to show above the message, or empty
     };
 
     explicit Dialogs(Stage& stage);

@@ -9,16 +9,17 @@ namespace dunmarrow {
 
 Host::Host(Setup setup)
     : setup_(std::move(setup)), documents_(setup_.documents), pictures_(setup_.resources),
-      typesetter_(setup_.resources), overlay_(pictures_, typesetter_, setup_.screen),
-      dialogs_(overlay_), platform_{.resources = setup_.resources,
-                                    .documents = documents_,
-                                    .pictures = pictures_,
-                                    .fonts = typesetter_,
-                                    .audio = setup_.audio,
-                                    .system = *this,
-                                    .calendar = setup_.calendar,
-                                    .screen = setup_.screen,
-                                    .seed = setup_.seed} {}
+      typesetter_(setup_.resources), overlay_(pictures_, typesetter_, setup_.screen), dialogs_(overlay_),
+      services_(overlay_, dialogs_, documents_), platform_{.resources = setup_.resources,
+                                                           .documents = documents_,
+                                                           .pictures = pictures_,
+                                                           .fonts = typesetter_,
+                                                           .audio = setup_.audio,
+                                                           .system = *this,
+                                                           .calendar = setup_.calendar,
+                                                           .services = services_.ports,
+                                                           .screen = setup_.screen,
+                                                           .seed = setup_.seed} {}
 
 void Host::start(Stage& game) {
     game_ = &game;
@@ -27,7 +28,8 @@ void Host::start(Stage& game) {
 
 void Host::step(Millis dt) {
     overlay_.step(dt);
-    game_->step(dt);
+    services_.http.poll();
+    if (!services_.store.isAsking()) game_->step(dt);
 }
 
 // A touch that starts on anything of the host's belongs to the host until it ends.
@@ -53,11 +55,12 @@ void Host::touch(const TouchEvent& event) {
 void Host::key(const KeyEvent& event) {
     if (event.isDown() && !dialogs_.isOpen()) gameKeys_.insert(event.key);
     const bool forGame = event.isDown() ? !dialogs_.isOpen() : gameKeys_.erase(event.key) > 0 || !dialogs_.isOpen();
+    if (forGame && services_.console.feed(event)) return;
     (forGame ? *game_ : overlay_).key.emit(event);
 }
 
 void Host::axis(const AxisEvent& event) {
-    if (!dialogs_.isOpen()) game_->axis.emit(event);
+    if (!dialogs_.isOpen() && !services_.console.feed(event)) game_->axis.emit(event);
 }
 
 void Host::resize(Size size) {

@@ -5,6 +5,7 @@
 #include "engine/ports/system.hpp"
 #include "host/dialogs.hpp"
 #include "host/draw/typesetter.hpp"
+#include "host/services/local_services.hpp"
 
 #include <set>
 
@@ -31,6 +32,7 @@ public:
 
     Platform& platform() { return platform_; }
     Typesetter& typesetter() { return typesetter_; }
+    LocalServices& services() { return services_; }
     Stage& overlay() { return overlay_; }
 
     // Takes the game's stage and sends it the start event. Call it once, before any of the calls below.
@@ -61,6 +63,7 @@ private:
     Typesetter typesetter_;
     Stage overlay_;
     Dialogs dialogs_;
+    LocalServices services_;
     Platform platform_;
     Stage* game_ = nullptr;
     // What the game saw go down, it also sees come up, even when a dialog has opened in between.

@@ -89,8 +89,9 @@ void korviAchievements::report(const std::string& id) {
     if (!game_.options.options_gamecenter || !reported_.insert(id).second) return;
     if (game_.options.options_debug) game_.show_msg("reward_sent:" + id + " (100%)");
     game_.network.unlockAchievement(id, whileAlive(*this, [this](const std::string& accepted) {
-        if (!accepted.empty() && game_.options.options_debug) game_.show_msg("reward_unlocked:" + accepted);
-    }));
+                                        if (!accepted.empty() && game_.options.options_debug)
+                                            game_.show_msg("reward_unlocked:" + accepted);
+                                    }));
 }
 
 Group& korviAchievements::createIco(Group& parent, const AchievementObj& achievement) const {
@@ -133,9 +134,9 @@ void korviAchievements::startNetwork() {
 
     _google_status = GoogleStatus::startRequested;
     game_.network.init(GameNetwork::Provider::googlePlay, whileAlive(*this, [this] {
-        _google_status = GoogleStatus::ready;
-        if (game_.progress.login_obj.google_ok) iniGoogle();
-    }));
+                           _google_status = GoogleStatus::ready;
+                           if (game_.progress.login_obj.google_ok) iniGoogle();
+                       }));
 }
 
 void korviAchievements::iniGoogle() {

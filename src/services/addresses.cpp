@@ -11,9 +11,9 @@ namespace {
 
 constexpr std::size_t kLongestFileName = 100;
 constexpr std::array kImageEndings{".png", ".jpg", ".jpeg"};
-constexpr std::array kLinkSchemes{"http://",        "https://",       "market://",  "itms://",
-                                  "itms-apps://",   "macappstore://", "amzn://",    "samsungapps://",
-                                  "ouya://",        "mimarket://",    "ms-windows-store://"};
+constexpr std::array kLinkSchemes{
+    "http://", "https://",       "market://", "itms://",     "itms-apps://",       "macappstore://",
+    "amzn://", "samsungapps://", "ouya://",   "mimarket://", "ms-windows-store://"};
 
 } // namespace
 

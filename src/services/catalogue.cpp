@@ -41,7 +41,8 @@ void fillCatalogue(rezudAzereStore& shop) {
     add(shop, "moneypack10", {.cost = "$9.99", .coins = 35000});
     add(shop, "moneypack50", {.cost = "$49.99", .coins = 150000});
 
-    for (const auto& [id, flag] : kFlagProducts) add(shop, id, {.consumable = false, .listed = false});
+    for (const auto& [id, flag] : kFlagProducts)
+        add(shop, id, {.consumable = false, .listed = false});
     add(shop, kSkillReset, {.listed = false});
 }
 

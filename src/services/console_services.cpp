@@ -41,7 +41,9 @@ void korviOUYA::start(std::function<void()> onReady) {
     if (!pluginLoaded()) return logLine("korviOUYA: no plug-in, so no controller input is routed");
 
     const auto button = [this](KeyPhase phase) {
-        return whileAlive(*this, [this, phase](int, ConsoleButton code) { game_.stage.key.emit({keyOf(code), phase}); });
+        return whileAlive(*this, [this, phase](int, ConsoleButton code) {
+            game_.stage.key.emit({keyOf(code), phase});
+        });
     };
     ConsolePlugin& plugin = game_.platform.services.console;
     plugin.initInput({.onAxis = whileAlive(*this, [this](int, ConsoleAxis code, double value) { onAxis(code, value); }),

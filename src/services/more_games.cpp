@@ -41,7 +41,8 @@ PromotedGame readGame(const xml_node& node, Build build) {
                       .descAddX = {}};
     if (const xml_node* line = get_xml_by_cname(node, "descShort")) game.descShort = line->value;
     if (const xml_node* lines = get_xml_by_cname(node, "descAddX"))
-        for (const xml_node& line : lines->child) game.descAddX.push_back(line.value);
+        for (const xml_node& line : lines->child)
+            game.descAddX.push_back(line.value);
     return game;
 }
 
@@ -104,7 +105,8 @@ bool MoreGames::adopt(const xml_node& document) {
     const xml_node* list = get_xml_by_cname(document, "games");
     if (!list) return false;
     games_.clear();
-    for (const xml_node& node : list->child) games_.push_back(readGame(node, game_.options.optionsBuild));
+    for (const xml_node& node : list->child)
+        games_.push_back(readGame(node, game_.options.optionsBuild));
     return true;
 }
 
@@ -144,8 +146,8 @@ void MoreGames::downloadPicture(const std::string& address, const Owner& owner, 
     auto answer = whileAlive(owner, std::move(onDone));
     if (const std::optional<std::string> name = imageFileName(address)) {
         game_.platform.services.http.get(address, whileAlive(*this, [=, this](const HttpResponse& response) mutable {
-            answer(keepPicture(*name, response));
-        }));
+                                             answer(keepPicture(*name, response));
+                                         }));
     } else {
         game_.stage.after(*this, 0, [answer]() mutable { answer(nullptr); });
     }

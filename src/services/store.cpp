@@ -18,7 +18,8 @@ Store::Library libraryFor(Build build) {
 void storeLoadHandler(const std::vector<StoreProduct>& valid, const std::vector<std::string>& invalid) {
     for (const StoreProduct& product : valid)
         logLine("storeLoadHandler: {}, {}, {}", product.title, product.localizedPrice, product.productIdentifier);
-    for (const std::string& id : invalid) logLine("storeLoadHandler: invalid {}", id);
+    for (const std::string& id : invalid)
+        logLine("storeLoadHandler: invalid {}", id);
 }
 
 } // namespace
@@ -156,7 +157,8 @@ void rezudAzereStore::restore() {
 
 void rezudAzereStore::profileLoaded() {
     profileLoaded_ = true;
-    for (const Transaction& transaction : std::exchange(waiting_, {})) storeInitHandler(transaction);
+    for (const Transaction& transaction : std::exchange(waiting_, {}))
+        storeInitHandler(transaction);
 }
 
 void rezudAzereStore::storeInitHandler(const Transaction& transaction) {
@@ -190,7 +192,8 @@ void rezudAzereStore::completeTransaction(const Transaction& transaction) {
     logLine("storeInitHandler: purchased {}", product);
     buyHandlerCall(product);
     if (const ShopItem* item = itemOfProduct(product); current_ == CONST_SHOP_GOOGLE && item && item->consumable)
-        library_->consumePurchase(product, whileAlive(*this, [this, product] { game_.show_msg("consumed:" + product); }));
+        library_->consumePurchase(product,
+                                  whileAlive(*this, [this, product] { game_.show_msg("consumed:" + product); }));
 }
 
 } // namespace dunmarrow

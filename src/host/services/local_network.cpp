@@ -2,7 +2,6 @@
 
 #include "engine/files.hpp"
 #include "engine/log.hpp"
-#include "engine/ports/system.hpp"
 
 #include <fmt/format.h>
 
@@ -155,13 +154,11 @@ void LocalNetwork::showInvitations(std::function<void(const InvitationAnswer&)> 
 }
 
 void LocalNetwork::showSelectPlayers(int least, int most, std::function<void(const PlayerSelection&)> onAnswer) {
-    const auto onChoice = [=, this](std::size_t button) {
-        if (button != 0) return later([=] { onAnswer({0, 0, "cancelled"}); });
+    ask(text("local_matches"), text("local_open_room"), text("local_open"), [=, this](bool agreed) {
+        if (!agreed) return later([=] { onAnswer({0, 0, "cancelled"}); });
         later([=] { onAnswer({least, most, "selected"}); });
         later([this] { onRoom_({me_ ? "room-" + me_->id : "", !me_, "createRoom"}); });
-    };
-    host.system.showAlert(text("local_matches"), text("local_open_room"), {text("local_open"), text("local_cancel")},
-                          whileAlive(*this, onChoice));
+    });
 }
 
 } // namespace dunmarrow

@@ -3,7 +3,6 @@
 #include "engine/files.hpp"
 #include "engine/json.hpp"
 #include "engine/log.hpp"
-#include "engine/ports/system.hpp"
 
 #include <algorithm>
 
@@ -73,10 +72,11 @@ void LocalStore::sell(const std::string& productId, std::function<void(const Tra
     const std::optional<StoreProduct> product = describe(productId);
     if (!product) return answer({State::failed, productId, "invalid", "no such product"});
 
-    host.system.showAlert(product->title, text("local_store_free"), {text("local_store_take"), text("local_cancel")},
-                          whileAlive(*this, [=, this](std::size_t button) {
-                              answer(button == 0 ? record(*product) : Transaction{State::cancelled, productId});
-                          }));
+    ++questions_;
+    ask(product->title, text("local_store_free"), text("local_store_take"), [=, this](bool agreed) {
+        --questions_;
+        answer(agreed ? record(*product) : Transaction{State::cancelled, productId});
+    });
 }
 
 Transaction LocalStore::record(const StoreProduct& product) {

@@ -1,7 +1,6 @@
 #include "host/services/stand_in.hpp"
 
-#include "engine/ports/system.hpp"
-#include "engine/stage.hpp"
+#include "host/dialogs.hpp"
 
 namespace dunmarrow {
 namespace {
@@ -20,8 +19,17 @@ std::string StandIn::text(std::string_view key) const {
 }
 
 void StandIn::notify(std::string title, std::string message, std::function<void()> onClosed) {
-    host.system.showAlert(std::move(title), std::move(message), {text("local_close")},
-                          whileAlive(*this, [onClosed = std::move(onClosed)](std::size_t) { onClosed(); }));
+    host.dialogs.show({.title = std::move(title),
+                       .message = std::move(message),
+                       .buttons = {text("local_close")},
+                       .onChoice = whileAlive(*this, [onClosed](std::size_t) { onClosed(); })});
+}
+
+void StandIn::ask(std::string title, std::string message, std::string action, std::function<void(bool)> onAnswer) {
+    host.dialogs.show({.title = std::move(title),
+                       .message = std::move(message),
+                       .buttons = {std::move(action), text("cancel")},
+                       .onChoice = whileAlive(*this, [onAnswer](std::size_t button) { onAnswer(button == 0); })});
 }
 
 } // namespace dunmarrow

@@ -4,15 +4,15 @@
 
 namespace dunmarrow {
 
+class Dialogs;
 class Documents;
 class Stage;
-class System;
 
 // What the host lends to its stand-ins.
 struct StandInContext {
     Stage& overlay; // the host's own stage, above the game
+    Dialogs& dialogs;
     Documents& documents;
-    System& system;
     const Ref<Listing>& listing;
 };
 
@@ -27,6 +27,8 @@ protected:
     // The game's text for the key, in the player's language.
     std::string text(std::string_view key) const;
 
+    // A dialog that offers an action and "Cancel".
+    void ask(std::string title, std::string message, std::string action, std::function<void(bool agreed)> onAnswer);
     // A dialog with one button.
     void notify(
         std::string title, std::string message, std::function<void()> onClosed = [] {});
