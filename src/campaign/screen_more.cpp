@@ -38,7 +38,8 @@ const std::string& linkOf(const PromotedGame& game) {
 // The first game of the list leads, and the others follow in a random order.
 std::deque<PromotedGame> gamesOnOffer(const std::vector<PromotedGame>& list, Random& random) {
     std::deque<PromotedGame> row;
-    for (std::size_t i = 1; i < list.size(); ++i) row.insert(random.uniform() < 0.5 ? row.begin() : row.end(), list[i]);
+    for (std::size_t i = 1; i < list.size(); ++i)
+        row.insert(random.uniform() < 0.5 ? row.begin() : row.end(), list[i]);
     if (!list.empty()) row.push_front(list.front());
     std::erase_if(row, [](const PromotedGame& game) { return game.name == moregamesName || linkOf(game).empty(); });
     return row;
@@ -48,14 +49,15 @@ std::deque<PromotedGame> gamesOnOffer(const std::vector<PromotedGame>& list, Ran
 void shrinkTogether(const std::vector<Text*>& texts, double width) {
     const auto tooWide = [&](const Text* text) { return text->width() > width && text->fontSize() > kSmallestText; };
     while (std::ranges::any_of(texts, tooWide))
-        for (Text* text : texts) text->setFontSize(text->fontSize() - 1);
+        for (Text* text : texts)
+            text->setFontSize(text->fontSize() - 1);
 }
 
 } // namespace
 
 ScreenMore::ScreenMore(Game& game)
-    : Scene(game.stage), game_(game), unit_(game.scaleGraphics),
-      border_{game.options.options_save_border_w * unit_, game.options.options_save_border_h * unit_},
+    : Scene(game.stage), game_(game), unit_(game.scaleGraphics), border_{game.options.options_save_border_w * unit_,
+                                                                         game.options.options_save_border_h * unit_},
       cells_(withinBox(), kCellHighlight), pointer_(game, {kWhite.withAlpha(0.1), 2, false}) {
     game.moreGames.more_games_looked = true;
     const bool controller = game.options.options_console;
@@ -166,7 +168,8 @@ void ScreenMore::addTouchButtons() {
 void ScreenMore::addControllerLegend() {
     const Point back{border_.w + 20 * unit_, border_.h + 15 * unit_};
     addImage(picture("btnBack"), back, 0.4 * unit_);
-    addImage("gfx/console/" + buildName(game_.options.optionsBuild) + "/red.png", back + Point{30 * unit_, 0}, unit_ / 3);
+    addImage("gfx/console/" + buildName(game_.options.optionsBuild) + "/red.png", back + Point{30 * unit_, 0},
+             unit_ / 3);
     pointer_.pointer_refresh();
 }
 

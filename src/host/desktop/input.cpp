@@ -127,6 +127,7 @@ void Input::controllerAxis(const SDL_ControllerAxisEvent& event) {
     case SDL_CONTROLLER_AXIS_LEFTY: {
         const bool across = event.axis == SDL_CONTROLLER_AXIS_LEFTX;
         host_.axis({across ? Axis::x : Axis::y, value});
+        if (host_.services().console.takesInput()) return; // the console services make the keys
         holdWhilePushed(across ? Key::left : Key::up, -value);
         return holdWhilePushed(across ? Key::right : Key::down, value);
     }

@@ -18,6 +18,7 @@ public:
     void requestProducts(const std::string& productIds, Answers answers) override;
     void requestPurchase(const std::string& productId, Answers answers) override;
 
+    bool takesInput() const { return input_.has_value(); }
     // Report the host's input under the console's codes. False when the game has not asked for input, or the
     // control is not on the console's controller; the host then delivers the event itself.
     bool feed(const KeyEvent& event);
