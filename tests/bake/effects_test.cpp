@@ -17,14 +17,37 @@ TEST(BakedEffects, EveryEffectThatTheGameShowsIsOneRunOfFrames) {
         const std::string effect = name.substr(0, name.find('/'));
         if (runs.empty() || runs.back() != effect) runs.push_back(effect);
     }
-    for (const char* effect :
-         {"money", "levelup", "wave", "meteor", "storm_cloud", "skull_red", "spikes3", "build_crash_small", "shield",
-          "shield_red", "ice_1", "ice_2", "blood_pool_big", "blood_skelet_spray1", "magic_blessing_hero_front",
-          "magic_control_undead_target_effect", "magic_drain_life_cast", "magic_drain_life_target",
-          "magic_energy_blast_cast_back", "magic_energy_blast_cast_front", "magic_energy_blast_target_front",
-          "magic_invisible_cast", "magic_poison_cast", "magic_resurection_target_back",
-          "magic_resurection_target_front", "magic_shieldOfLight_target_back", "magic_shieldOfLight_target_front",
-          "magic_teleport_target", "magic_wither_cast_back", "magic_wither_cast_front", "magic_wither_target_back"})
+    for (const char* effect : {"money",
+                               "levelup",
+                               "wave",
+                               "meteor",
+                               "storm_cloud",
+                               "skull_red",
+                               "spikes3",
+                               "build_crash_small",
+                               "shield",
+                               "shield_red",
+                               "ice_1",
+                               "ice_2",
+                               "blood_pool_big",
+                               "blood_skelet_spray1",
+                               "magic_blessing_hero_front",
+                               "magic_control_undead_target_effect",
+                               "magic_drain_life_cast",
+                               "magic_drain_life_target",
+                               "magic_energy_blast_cast_back",
+                               "magic_energy_blast_cast_front",
+                               "magic_energy_blast_target_front",
+                               "magic_invisible_cast",
+                               "magic_poison_cast",
+                               "magic_resurection_target_back",
+                               "magic_resurection_target_front",
+                               "magic_shieldOfLight_target_back",
+                               "magic_shieldOfLight_target_front",
+                               "magic_teleport_target",
+                               "magic_wither_cast_back",
+                               "magic_wither_cast_front",
+                               "magic_wither_target_back"})
         EXPECT_EQ(std::ranges::count(runs, effect), 1) << effect;
 }
 

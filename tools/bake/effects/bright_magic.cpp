@@ -22,7 +22,8 @@ void coin(Canvas& canvas, vec2 centre, float radius, float turns) {
     canvas.ellipse({0, 0}, {radius * face, radius}).stroke(rgb(0x5c3408), 1.6f);
     canvas.ellipse({1, 0.4f}, {radius * face, radius}).fill(rgb(0xc88414));
     canvas.ellipse({0, 0}, {radius * face, radius});
-    canvas.fill(Paint::linear(vec2(-radius), vec2(radius), {{0.15f, rgb(0xfffad0)}, {0.5f, rgb(0xffd23c)}, {1, rgb(0xe89818)}}));
+    canvas.fill(Paint::linear(vec2(-radius), vec2(radius),
+                              {{0.15f, rgb(0xfffad0)}, {0.5f, rgb(0xffd23c)}, {1, rgb(0xe89818)}}));
     canvas.ellipse({0, 0}, vec2(face, 1) * radius * 0.62f).stroke(rgb(0xc07c10), 0.8f);
 }
 
@@ -50,7 +51,8 @@ void levelUp(Sketch& sketch, float time) {
         for (int k = 0; k < 3; ++k) {
             const float rise = easeOut(during(time, 0.12f * float(k), 1));
             const float y = -22 - (66 - 13 * float(k)) * rise, half = 15 * std::min(1.f, 2 * rise);
-            canvas.polygon({{0, y - half * 0.7f}, {half, y}, {half, y + 6}, {0, y + 6 - half * 0.7f}, {-half, y + 6}, {-half, y}});
+            canvas.polygon(
+                {{0, y - half * 0.7f}, {half, y}, {half, y + 6}, {0, y + 6 - half * 0.7f}, {-half, y + 6}, {-half, y}});
             canvas.fill(white(0.95f - 0.2f * float(k)));
         }
     });
@@ -86,7 +88,9 @@ void smite(Sketch& sketch, float time) {
 
 void resurrectionSeal(Sketch& sketch, float time) {
     const float radius = 54 * easeOut(during(time, 0, 0.35f));
-    sketch.paint(swell(time), [&](Canvas& canvas) { glow(canvas, {0, 0}, vec2(1.1f, 0.55f) * radius, rgb(0xfff4c0, 0.8f)); });
+    sketch.paint(swell(time), [&](Canvas& canvas) {
+        glow(canvas, {0, 0}, vec2(1.1f, 0.55f) * radius, rgb(0xfff4c0, 0.8f));
+    });
     sketch.light(kGold, fadeOut(time), [&](Canvas& canvas) {
         runeRing(canvas, radius, 16, 0.08f * time);
         starSigil(canvas, radius * 0.75f, 8, 3, -0.1f * time);
@@ -97,9 +101,9 @@ void wing(Canvas& canvas, vec2 shoulder, float side, float spread) {
     for (int feather = 0; feather < 6; ++feather) {
         const float k = float(feather);
         const vec2 tip = toward(mix(0.2f, -0.13f + 0.05f * k, spread)) * vec2(side, 1) * (46 - 5 * k);
-        ribbon(canvas, 5.5f, [&](float along) {
-            return shoulder + tip * along - vec2(0, 7 * std::sin(kPi * along));
-        }, white(0.85f));
+        ribbon(
+            canvas, 5.5f, [&](float along) { return shoulder + tip * along - vec2(0, 7 * std::sin(kPi * along)); },
+            white(0.85f));
     }
 }
 
@@ -161,7 +165,8 @@ void forceWave(Sketch& sketch, float time) {
             std::vector<vec2> crescent;
             for (int step = 0; step < 40; ++step) {
                 const vec2 round = toward(float(step) / 40);
-                crescent.push_back(vec2(42, 0) + toward(0.5f + 0.075f * round.x) * (radius + width / 2 * round.y * std::abs(round.y)));
+                crescent.push_back(vec2(42, 0) + toward(0.5f + 0.075f * round.x) *
+                                                     (radius + width / 2 * round.y * std::abs(round.y)));
             }
             canvas.polygon(crescent).fill(white(0.85f - 0.15f * float(k)));
         }
@@ -176,7 +181,9 @@ void heartBurst(Sketch& sketch, float time) {
     sketch.light(kRose, fadeOut(time, 0.45f), [&](Canvas& canvas) {
         burst(canvas, kChest, 11, 34, time);
         canvas.translate(kChest).scale(vec2(5 + 13 * easeOut(time)));
-        canvas.moveTo({0, 1}).curveTo({-1.9f, -0.3f}, {-0.6f, -1.5f}, {0, -0.45f}).curveTo({0.6f, -1.5f}, {1.9f, -0.3f}, {0, 1});
+        canvas.moveTo({0, 1})
+            .curveTo({-1.9f, -0.3f}, {-0.6f, -1.5f}, {0, -0.45f})
+            .curveTo({0.6f, -1.5f}, {1.9f, -0.3f}, {0, 1});
         canvas.close().fill(white(fadeOut(during(time, 0, 0.6f), 0.2f))).stroke(white(), 0.2f * (1 - time));
     });
 }
@@ -188,7 +195,8 @@ void teleport(Sketch& sketch, float time) {
         streak(canvas, {0, -135 * (1 - time * time)}, {0, 6}, 9 * open * open);
         groundRing(canvas, 33 * easeOut(time), 4 * (1 - time));
         for (const Mote& hoop : swarm(3, time, 0.4f))
-            canvas.ellipse({0, -80 * hoop.age}, vec2(26, 9) * (1 - 0.5f * hoop.age)).stroke(white(), 2.2f * swell(hoop.age));
+            canvas.ellipse({0, -80 * hoop.age}, vec2(26, 9) * (1 - 0.5f * hoop.age))
+                .stroke(white(), 2.2f * swell(hoop.age));
         risingGlints(canvas, swarm(9, time, 0.5f), 30, 90, 4);
     });
 }

@@ -10,7 +10,8 @@ namespace {
 // Stolen life, winding in to the thief.
 void lifeGathered(Sketch& sketch, float time) {
     const vec2 heart{0, -32};
-    sketch.light(kShadow, swell(time, 0.6f), [&](Canvas& canvas) { canvas.circle(heart, 27 * (1 - time * time)).stroke(white(0.5f), 2); });
+    sketch.light(kShadow, swell(time, 0.6f),
+                 [&](Canvas& canvas) { canvas.circle(heart, 27 * (1 - time * time)).stroke(white(0.5f), 2); });
     sketch.light(kBlood, 1, [&](Canvas& canvas) {
         for (const Mote& mote : swarm(7, time, 0.3f)) {
             ribbon(canvas, 3 * swell(mote.age, 0.6f), [&](float along) {
@@ -38,7 +39,9 @@ void lifeTorn(Sketch& sketch, float time) {
 
 void summoningSeal(Sketch& sketch, float time) {
     const float radius = 58 * easeOut(during(time, 0, 0.35f));
-    sketch.paint(fadeOut(time), [&](Canvas& canvas) { glow(canvas, {0, 0}, vec2(1.15f, 0.57f) * radius, rgb(0x14041f)); });
+    sketch.paint(fadeOut(time), [&](Canvas& canvas) {
+        glow(canvas, {0, 0}, vec2(1.15f, 0.57f) * radius, rgb(0x14041f));
+    });
     sketch.light(kShadow, fadeOut(time), [&](Canvas& canvas) {
         runeRing(canvas, radius, 15, -0.07f * time);
         starSigil(canvas, radius * 0.75f, 5, 2, 0.25f + 0.08f * time);
@@ -54,9 +57,13 @@ void summonedSpirits(Sketch& sketch, float time) {
     });
     sketch.light(kSpirit, fadeOut(time, 0.7f), [&](Canvas& canvas) {
         for (const Mote& mote : swarm(3, time, 0.25f)) {
-            const auto path = [&](float age) { return onGround(mote.turns + 0.4f * age, 14 + 20 * age, 12 + 72 * age); };
+            const auto path = [&](float age) {
+                return onGround(mote.turns + 0.4f * age, 14 + 20 * age, 12 + 72 * age);
+            };
             const float size = easeOut(during(mote.age, 0, 0.4f)) * fadeOut(mote.age, 0.8f);
-            ribbon(canvas, 9 * size, [&](float along) { return path(mote.age - 0.45f * (1 - along) * size); }, white(0.3f));
+            ribbon(
+                canvas, 9 * size, [&](float along) { return path(mote.age - 0.45f * (1 - along) * size); },
+                white(0.3f));
             skull(canvas, path(mote.age), 8.5f * size, mote.age);
         }
     });
@@ -79,8 +86,8 @@ void quake(Sketch& sketch, float time) {
     const float spread = easeOut(during(time, 0, 0.4f));
     const auto cracks = [&](Canvas& canvas, float width, Colour colour) {
         for (int k = 0; k < 9; ++k)
-            crackedLine(canvas, onGround(float(k) / 9, 10), onGround(float(k) / 9 + 0.03f, (54 + 16 * float(k % 2)) * spread),
-                        width, k, colour);
+            crackedLine(canvas, onGround(float(k) / 9, 10),
+                        onGround(float(k) / 9 + 0.03f, (54 + 16 * float(k % 2)) * spread), width, k, colour);
     };
     sketch.paint(fadeOut(time), [&](Canvas& canvas) { cracks(canvas, 5.5f, rgb(0x2c140c)); });
     sketch.light(kFire, fadeOut(time, 0.35f), [&](Canvas& canvas) {
@@ -88,8 +95,10 @@ void quake(Sketch& sketch, float time) {
         groundRing(canvas, 72 * easeOut(time), 5 * (1 - time), white(0.6f));
     });
     const vec2 head{0, -52 - 26 * easeOut(time)};
-    sketch.paint(fadeOut(time), [&](Canvas& canvas) { canvas.circle(head + vec2(0, 2), 15 * spread).fill(rgb(0x28000a)); });
-    sketch.light(kBlood, fadeOut(time), [&](Canvas& canvas) { skull(canvas, head, 18 * spread, std::abs(std::sin(8 * time))); });
+    sketch.paint(fadeOut(time),
+                 [&](Canvas& canvas) { canvas.circle(head + vec2(0, 2), 15 * spread).fill(rgb(0x28000a)); });
+    sketch.light(kBlood, fadeOut(time),
+                 [&](Canvas& canvas) { skull(canvas, head, 18 * spread, std::abs(std::sin(8 * time))); });
 }
 
 void bloodPool(Sketch& sketch, float time) {

@@ -24,17 +24,21 @@ void fallingStar(Sketch& sketch, float time) {
         const Canvas::Scope scope(canvas);
         canvas.translate(head).rotate(-19);
         for (const float side : {-1.f, 1.f, 0.f})
-            flame(canvas, {7 * side, 12 - 4 * std::abs(side)}, 20 - 8 * std::abs(side), 72 - 24 * std::abs(side), 1.7f * time + side / 3);
+            flame(canvas, {7 * side, 12 - 4 * std::abs(side)}, 20 - 8 * std::abs(side), 72 - 24 * std::abs(side),
+                  1.7f * time + side / 3);
         glow(canvas, {0, 0}, {17, 17});
     });
     sketch.billows(kFire, 0, {{head, 9, 0.4f}});
 }
 
 void explosion(Sketch& sketch, float time, float size) {
-    sketch.paint(fadeOut(time), [&](Canvas& canvas) { glow(canvas, {0, 0}, vec2(46, 23) * size, rgb(0x1c0c04, 0.85f)); });
+    sketch.paint(fadeOut(time), [&](Canvas& canvas) {
+        glow(canvas, {0, 0}, vec2(46, 23) * size, rgb(0x1c0c04, 0.85f));
+    });
     sketch.light(kFire, fadeOut(during(time, 0, 0.6f), 0.3f),
                  [&](Canvas& canvas) { groundRing(canvas, 70 * size * easeOut(time), 6 * size * (1 - time)); });
-    sketch.billows(kSoot, during(time, 0.45f, 1), Plume{14, 44 * size, 56 * size, 18 * size, 0.8f}.at(time), during(time, 0.1f, 0.4f));
+    sketch.billows(kSoot, during(time, 0.45f, 1), Plume{14, 44 * size, 56 * size, 18 * size, 0.8f}.at(time),
+                   during(time, 0.1f, 0.4f));
     const Plume fireball{23, 48 * size, 36 * size, 20 * size, 1.3f - 1.0f * time};
     sketch.billows(kFire, during(time, 0.35f, 0.85f), fireball.at(mix(0.15f, 1.f, time)));
     sketch.light(kGold, fadeOut(time), [&](Canvas& canvas) {
@@ -66,7 +70,8 @@ void stormCloud(Sketch& sketch, float time) {
         for (const Mote& mote : endlessSwarm(count, 0)) {
             const float across = 2 * mote.turns - 1, fullness = 1 - 0.55f * across * across;
             const vec2 roll = toward(time + mote.age) * vec2(2, 1.2f);
-            puffs.push_back({vec2(across * halfWidth, y * fullness * mote.size) + roll, radius * fullness * mote.size, tone});
+            puffs.push_back(
+                {vec2(across * halfWidth, y * fullness * mote.size) + roll, radius * fullness * mote.size, tone});
         }
         return puffs;
     };
@@ -117,7 +122,8 @@ void towerBolt(Sketch& sketch, float time) {
         const int flicker = int(time * 100);
         crackedLine(canvas, kChest, {0, -115}, 4.5f * (1 - time), flicker);
         for (const Mote& arc : swarm(6, time))
-            crackedLine(canvas, kChest, kChest + toward(arc.turns + time) * 28.f * arc.reach, 2, flicker + int(9 * arc.turns));
+            crackedLine(canvas, kChest, kChest + toward(arc.turns + time) * 28.f * arc.reach, 2,
+                        flicker + int(9 * arc.turns));
         glow(canvas, kChest, vec2(17 * (1 - time)));
         groundRing(canvas, 24 * easeOut(time), 3 * (1 - time));
     });

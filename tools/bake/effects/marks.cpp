@@ -37,7 +37,9 @@ void haloHalf(Sketch& sketch, float time, bool near) {
         for (int k = 0; k < kStars; ++k) {
             const float turns = (time + float(k)) / kStars;
             if ((fract(turns) < 0.5f) != near) continue;
-            ribbon(canvas, 1.8f, [&](float along) { return onGround(turns - 0.14f * (1 - along), kRadius, kOrbitHeight); }, white(0.7f));
+            ribbon(
+                canvas, 1.8f, [&](float along) { return onGround(turns - 0.14f * (1 - along), kRadius, kOrbitHeight); },
+                white(0.7f));
             glint(canvas, onGround(turns, kRadius, kOrbitHeight), 5);
         }
     });
@@ -51,7 +53,9 @@ void bubble(Sketch& sketch, float time) {
     });
     sketch.light(kArcane, 0.85f, [&](Canvas& canvas) {
         canvas.circle(kBubbleCentre, radius).stroke(white(0.85f), 3.2f - 2 * time);
-        ribbon(canvas, 3, [&](float along) { return kBubbleCentre + toward(0.3f + 0.22f * time + 0.18f * along) * radius * 0.8f; });
+        ribbon(canvas, 3, [&](float along) {
+            return kBubbleCentre + toward(0.3f + 0.22f * time + 0.18f * along) * radius * 0.8f;
+        });
         glint(canvas, kBubbleCentre + toward(0.12f) * radius * 0.8f, 3.5f);
     });
 }
@@ -89,8 +93,16 @@ void frozen(Sketch& sketch, float time, int crystals, float height, float splay)
 std::vector<Effect> marks() {
     return {
         {"magic_control_undead_target_effect", 10, rageRing, {0, 0}, Run::loops},
-        {"magic_shieldOfLight_target_back", 12, [](Sketch& sketch, float time) { haloHalf(sketch, time, false); }, {0, -12}, Run::loops},
-        {"magic_shieldOfLight_target_front", 12, [](Sketch& sketch, float time) { haloHalf(sketch, time, true); }, {0, 12}, Run::loops},
+        {"magic_shieldOfLight_target_back",
+         12,
+         [](Sketch& sketch, float time) { haloHalf(sketch, time, false); },
+         {0, -12},
+         Run::loops},
+        {"magic_shieldOfLight_target_front",
+         12,
+         [](Sketch& sketch, float time) { haloHalf(sketch, time, true); },
+         {0, 12},
+         Run::loops},
         {"shield", 6, bubble, {0, -20}, Run::stays},
         {"shield_red", 5, barbedBubble, {0, -20}},
         {"ice_1", 5, [](Sketch& sketch, float time) { frozen(sketch, time, 7, 50, 0.45f); }, {0, 0}, Run::stays},

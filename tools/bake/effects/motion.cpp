@@ -57,7 +57,7 @@ std::vector<Mote> endlessSwarm(int count, float time) {
 
 vec2 thrown(const Mote& mote, float distance, float height) {
     return onGround(mote.turns, distance * mote.reach * mix(mote.age, easeOut(mote.age), 0.6f),
- 4 * height * mote.size * mote.age * (1 - mote.age));
+                    4 * height * mote.size * mote.age * (1 - mote.age));
 }
 
 } // namespace bake::effects

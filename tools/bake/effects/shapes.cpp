@@ -10,8 +10,8 @@ void glow(Canvas& canvas, vec2 centre, vec2 radii, Colour colour) {
     if (radii.x < 0.1f || radii.y < 0.1f) return;
     const Canvas::Scope scope(canvas);
     canvas.translate(centre).scale(radii).circle({0, 0}, 1);
-    canvas.fill(
-        Paint::radial({0, 0}, 1, {{0, colour}, {0.45f, withAlpha(colour, colour.a * 0.55f)}, {1, withAlpha(colour, 0)}}));
+    canvas.fill(Paint::radial({0, 0}, 1,
+                              {{0, colour}, {0.45f, withAlpha(colour, colour.a * 0.55f)}, {1, withAlpha(colour, 0)}}));
 }
 
 void glint(Canvas& canvas, vec2 centre, float size) {
@@ -33,7 +33,8 @@ void ribbon(Canvas& canvas, float width, const std::function<vec2(float)>& path,
 }
 
 void streak(Canvas& canvas, vec2 tail, vec2 head, float width, Colour colour) {
-    ribbon(canvas, width, [&](float along) { return mix(tail, head, along); }, colour);
+    ribbon(
+        canvas, width, [&](float along) { return mix(tail, head, along); }, colour);
 }
 
 void flame(Canvas& canvas, vec2 foot, float width, float height, float phase) {
@@ -74,13 +75,27 @@ void skull(Canvas& canvas, vec2 centre, float radius, float gape) {
     canvas.translate(centre).scale(vec2(radius));
     const Paint bone = Paint::radial({-0.15f, -0.3f}, 1.7f, {{0, white(0.85f)}, {1, white(0.45f)}});
     const float jaw = 1.08f + 0.18f * gape;
-    canvas.spline({{0, -1}, {0.78f, -0.7f}, {1, 0}, {0.86f, 0.55f}, {0.55f, 0.7f}, {0.46f, 1.02f}, {0, 1.06f},
-                   {-0.46f, 1.02f}, {-0.55f, 0.7f}, {-0.86f, 0.55f}, {-1, 0}, {-0.78f, -0.7f}}, true).fill(bone);
+    canvas
+        .spline({{0, -1},
+                 {0.78f, -0.7f},
+                 {1, 0},
+                 {0.86f, 0.55f},
+                 {0.55f, 0.7f},
+                 {0.46f, 1.02f},
+                 {0, 1.06f},
+                 {-0.46f, 1.02f},
+                 {-0.55f, 0.7f},
+                 {-0.86f, 0.55f},
+                 {-1, 0},
+                 {-0.78f, -0.7f}},
+                true)
+        .fill(bone);
     canvas.moveTo({-0.6f, 0.85f}).curveTo({-0.5f, jaw}, {0, jaw}).curveTo({0.5f, jaw}, {0.6f, 0.85f});
     canvas.curveTo({0.66f, jaw + 0.5f}, {-0.66f, jaw + 0.5f}, {-0.6f, 0.85f}).fill(white(0.7f));
     cairo_set_operator(canvas.cr(), CAIRO_OPERATOR_CLEAR);
     for (const float side : {-1.f, 1.f}) {
-        canvas.spline({{side * 0.13f, 0.17f}, {side * 0.68f, -0.16f}, {side * 0.74f, 0.26f}, {side * 0.4f, 0.44f}}, true);
+        canvas.spline({{side * 0.13f, 0.17f}, {side * 0.68f, -0.16f}, {side * 0.74f, 0.26f}, {side * 0.4f, 0.44f}},
+                      true);
         canvas.fill(white()).line({{side * 0.16f, 0.84f}, {side * 0.16f, 1.08f}}).stroke(white(), 0.09f);
     }
     canvas.polygon({{0, 0.4f}, {0.14f, 0.69f}, {-0.14f, 0.69f}}).fill(white());
@@ -99,7 +114,8 @@ void spike(Canvas& canvas, vec2 foot, vec2 tip, float width, const Palette& pale
     if (glm::distance(foot, tip) < 1) return;
     const vec2 half{width / 2, 0}, front = foot + vec2(width * 0.1f, width * 0.25f), neck = mix(foot, tip, 0.62f);
     const auto facet = [&](float low, float high) {
-        return Paint::linear(foot, tip, {{0, withAlpha(palette.at(low), opacity)}, {1, withAlpha(palette.at(high), opacity)}});
+        return Paint::linear(foot, tip,
+                             {{0, withAlpha(palette.at(low), opacity)}, {1, withAlpha(palette.at(high), opacity)}});
     };
     canvas.polygon({foot - half, neck - half * 0.7f, tip, front}).fill(facet(0.4f, 1));
     canvas.polygon({foot + half, neck + half * 0.7f, tip, front}).fill(facet(0, 0.5f));

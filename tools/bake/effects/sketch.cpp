@@ -11,8 +11,8 @@ namespace {
 
 constexpr vec2 kStage{260, 250}, kGround{130, 180};
 constexpr float kNearGlow = 2, kFarGlow = 7; // pixels
-constexpr float kFaintest = 0.04f;             // of a glow; what is fainter would only waste room on the sheet
-constexpr float kCoolest = 0.14f; // the place in its palette where a glow ends
+constexpr float kFaintest = 0.04f;           // of a glow; what is fainter would only waste room on the sheet
+constexpr float kCoolest = 0.14f;            // the place in its palette where a glow ends
 
 Image drawn(const Sketch::Drawing& drawing) {
     Canvas canvas(kStage.x, kStage.y);
@@ -53,7 +53,8 @@ std::vector<Puff> Plume::at(float time) const {
         const float flown = easeOut(mote.age), outward = during(mote.reach, 0.4f, 1);
         const float radius = puffRadius * mote.size * std::sqrt(flown);
         const float height = radius / 2 + rise * (1.15f - outward) * mix(flown, mote.age, 0.5f);
-        cloud.push_back({onGround(mote.turns, spread * outward * flown, height), radius, tone * (1.1f - 0.25f * outward)});
+        cloud.push_back(
+            {onGround(mote.turns, spread * outward * flown, height), radius, tone * (1.1f - 0.25f * outward)});
     }
     return cloud;
 }
