@@ -1,0 +1,108 @@
+#include "core/parallel.hpp"
+#include "scenery/city.hpp"
+#include "scenery/field_view.hpp"
+#include "scenery/ground.hpp"
+#include "scenery/lairs.hpp"
+#include "scenery/pictures.hpp"
+#include "scenery/realm.hpp"
+#include "studio/tracer.hpp"
+
+#include <fmt/format.h>
+
+namespace bake::scenery {
+namespace {
+
+struct Building {
+    const char* type;
+    Model (*build)();
+};
+
+struct Lair {
+    const char* type;
+    Model (*build)();
+    Soil yard;
+    float yardWidth = 160;
+};
+
+constexpr Lair kLairs[] = {
+    {"rat_burrow", ratBurrow, Soil::mud},
+    {"rat_sewer", ratSewer, Soil::bog},
+    {"spider_nest", spiderNest, Soil::leafMould},
+    {"barrow", barrow, Soil::blight},
+    {"crypt", crypt, Soil::blight},
+    {"vampire_manor", vampireManor, Soil::blight},
+    {"witch_hut", witchHut, Soil::bog},
+    {"goblin_hut", goblinHut, Soil::dust},
+    {"goblin_fort", goblinFort, Soil::dust, 200},
+    {"orc_hall", orcHall, Soil::dust, 190},
+    {"troll_cave", trollCave, Soil::mud, 190},
+    {"harpy_roost", harpyRoost, Soil::dust},
+    {"medusa_temple", medusaTemple, Soil::cobbles, 190},
+    {"minotaur_gate", minotaurGate, Soil::dust, 200},
+    {"dragon_lair", dragonLair, Soil::ash, 230},
+    {"elf_tree", elfTree, Soil::leafMould},
+    {"moon_gate", moonGate, Soil::leafMould},
+    {"goblin_tower", goblinTower, Soil::dust, 100},
+    {"bone_tower", boneTower, Soil::blight, 100},
+    {"thorn_tower", thornTower, Soil::leafMould, 90},
+};
+
+Model cityCastle() {
+    Model m;
+    m.add(sized(0.76f), castle(2));
+    return m;
+}
+
+constexpr Building kCity[] = {
+    {"castle", cityCastle},          {"market", market},            {"blacksmith", blacksmith},    {"library", library},
+    {"warrior_guild", warriorGuild}, {"ranger_guild", rangerGuild}, {"wizard_guild", wizardGuild},
+};
+
+std::string buildingPath(const std::string& name) { return fmt::format("image/buildings/{}.png", name); }
+
+// On trodden ground. The yard lies mostly before the foot, or it would cover the feet of units that pass behind.
+Image inYard(const Image& building, Soil soil, float width) {
+    const Image yard = patch(soil, {width, width * 0.44f});
+    Image picture = padded(building, yard.width() / 2);
+    picture.draw(yard, picture.origin + ivec2(0, yard.height() / 7), 1, Blend::under);
+    return trimmed(picture);
+}
+
+Image icon(const Model& model) {
+    constexpr int kSide = 60 * kPixelsPerUnit;
+    return renderFitted(model, {kSide, kSide}, {.tilt = 20, .turn = 22}, {.outline = 1.5f, .outlineGap = 6, .samples = 3});
+}
+
+Image unbuilt(const Image& builtIcon) {
+    return recoloured(greyed(builtIcon), [](Colour grey) { return grey * Colour(0.62f, 0.64f, 0.72f, 0.85f); });
+}
+
+} // namespace
+
+void bakeBuildings(Output& out) {
+    // The battle mirrors the castle, so its picture is mirrored beforehand to keep the sun on the left.
+    for (const int level : {1, 2, 3})
+        out.image(buildingPath(fmt::format("castle_{}", level)),
+                  centredOnOrigin(mirrored(inYard(onField(castle(level), kFacingRight), Soil::cobbles, 250))));
+    out.image(buildingPath("monument"), centredOnOrigin(inYard(onField(monument(), 12), Soil::cobbles, 150)));
+    parallelFor(int(std::size(kLairs)), [&](int index) {
+        const Lair& lair = kLairs[index];
+        out.image(buildingPath(lair.type), centredOnOrigin(inYard(onField(lair.build(), kFacingLeft), lair.yard, lair.yardWidth)));
+    });
+}
+
+void bakeCity(Output& out) {
+    constexpr ivec2 kSize = ivec2(200, 200) * kPixelsPerUnit, kFoot = ivec2(92, 150) * kPixelsPerUnit;
+    for (const Building& building : kCity) {
+        const Model model = building.build();
+        Image picture(kSize.x, kSize.y);
+        picture.draw(inYard(onField(model, 24), Soil::cobbles, 184), kFoot);
+        out.image(buildingPath(building.type), picture);
+        const Image built = icon(model);
+        out.image(fmt::format("image/buildingsIco/{}.png", building.type), built);
+        out.image(fmt::format("image/buildingsIco/{}_.png", building.type), unbuilt(built));
+    }
+    out.image("image/buildingsIco/house.png", icon(risingHouse(kBuildingStages - 1)));
+}
+
+} // namespace bake::scenery

@@ -1,0 +1,27 @@
+#include "scenery/palette.hpp"
+
+#include "core/noise.hpp"
+
+#include <cmath>
+
+namespace bake::scenery {
+
+Colour capped(const Material& material, const Spot& spot) {
+    const float grit = fractalNoise(spot.local * 0.1f / material.grain, 3);
+    const Colour colour = mix(material.colour, material.second(), smoothstep(0.66f, 0.72f, std::abs(spot.normal.z) + 0.2f * grit));
+    return darker(colour, 0.05f + 0.07f * grit);
+}
+
+Colour thatched(const Material& material, const Spot& spot) {
+    const float straw = noise(spot.local * vec3(0.9f, 0.9f, 0.08f));
+    const float course = fract(spot.local.z / 9 + 0.16f * straw);
+    return mix(material.colour, material.second(), clamp(0.75f * course * course + 0.35f * straw + 0.1f, 0.f, 1.f));
+}
+
+Colour stitched(const Material& material, const Spot& spot) {
+    const float patch = noise(spot.local * 0.05f + 2.6f);
+    if (std::abs(patch) < 0.035f) return darker(material.second(), 0.45f);
+    return darker(patch > 0 ? material.colour : material.second(), 0.05f + 0.07f * noise(spot.local * 0.3f));
+}
+
+} // namespace bake::scenery
