@@ -8,7 +8,9 @@ namespace {
 constexpr Wall kWalls[] = {Wall::front, Wall::right, Wall::back, Wall::left};
 constexpr float kPlinthHeight = 7;
 
-float halfLength(Wall wall, vec2 half) { return wall == Wall::front || wall == Wall::back ? half.x : half.y; }
+float halfLength(Wall wall, vec2 half) {
+    return wall == Wall::front || wall == Wall::back ? half.x : half.y;
+}
 
 // The section of a roof, `thickness` deep, whose slopes sag a little.
 std::vector<vec2> roofSection(float reach, float rise, float thickness) {
@@ -18,8 +20,10 @@ std::vector<vec2> roofSection(float reach, float rise, float thickness) {
         return vec2(reach * float(k) / kSteps, mix(rise + 4, -2.f, out) - 0.3f * rise * out * (1 - out));
     };
     std::vector<vec2> outline;
-    for (int k = -kSteps; k <= kSteps; ++k) outline.push_back(top(k));
-    for (int k = kSteps; k >= -kSteps; --k) outline.push_back(top(k) - vec2(0, thickness));
+    for (int k = -kSteps; k <= kSteps; ++k)
+        outline.push_back(top(k));
+    for (int k = kSteps; k >= -kSteps; --k)
+        outline.push_back(top(k) - vec2(0, thickness));
     return outline;
 }
 
@@ -35,7 +39,9 @@ mat4 onWall(Wall wall, vec2 half, float along, float height) {
     return yaw(90.f * float(wall)) * at(along, -halfLength(wall, {half.y, half.x}), height);
 }
 
-mat4 onRound(float degrees, float radius, float height) { return yaw(degrees) * at(0, -radius, height); }
+mat4 onRound(float degrees, float radius, float height) {
+    return yaw(degrees) * at(0, -radius, height);
+}
 
 void hall(Model& m, const mat4& place, const Hall& plan) {
     hallWalls(m, place, plan);
@@ -47,8 +53,13 @@ void hallWalls(Model& m, const mat4& place, const Hall& plan) {
     const float x = plan.half.x;
     m.box(place * at(0, 0, kPlinthHeight / 2), kGreyStone, {plan.half + 1.5f, kPlinthHeight / 2});
     m.slab(place, plan.walls,
-           {{-x, 0}, {x, 0}, {x, plan.eaves}, {x / 2, plan.eaves + 0.46f * plan.rise}, {0, plan.eaves + plan.rise},
-            {-x / 2, plan.eaves + 0.46f * plan.rise}, {-x, plan.eaves}},
+           {{-x, 0},
+            {x, 0},
+            {x, plan.eaves},
+            {x / 2, plan.eaves + 0.46f * plan.rise},
+            {0, plan.eaves + plan.rise},
+            {-x / 2, plan.eaves + 0.46f * plan.rise},
+            {-x, plan.eaves}},
            plan.half.y);
 }
 
@@ -64,7 +75,8 @@ void hallTimbers(Model& m, const mat4& place, const Hall& plan) {
         }
         m.box(face * at(0, 0, plan.eaves + plan.rise / 2), kTimber, {1.4f, 1, plan.rise / 2});
         for (const float side : kSides)
-            m.rod(face, kTimber, {0, 0, plan.eaves}, {side * reach * 0.48f, 0, plan.eaves + plan.rise * 0.44f}, 1.2f, 1.2f);
+            m.rod(face, kTimber, {0, 0, plan.eaves}, {side * reach * 0.48f, 0, plan.eaves + plan.rise * 0.44f}, 1.2f,
+                  1.2f);
     }
 }
 
@@ -78,15 +90,18 @@ void gableRoof(Model& m, const mat4& place, const Material& cover, vec2 half, fl
 }
 
 void spire(Model& m, const mat4& place, const Material& cover, float radius, float rise) {
-    m.lathe(place, cover, {{0, 0}, {radius, -1}, {radius * 0.7f, rise * 0.17f}, {radius * 0.38f, rise * 0.48f}, {0.6f, rise}}, 24);
+    m.lathe(place, cover,
+            {{0, 0}, {radius, -1}, {radius * 0.7f, rise * 0.17f}, {radius * 0.38f, rise * 0.48f}, {0.6f, rise}}, 24);
     m.ball(place * at(0, 0, rise), kGold, 2.2f);
 }
 
 void turret(Model& m, const mat4& place, const Turret& plan) {
     const float r = plan.radius, h = plan.height;
-    m.lathe(place, plan.walls, {{r + 3, 0}, {r, 12}, {r, h - 12}, {r + 3.5f, h - 8}, {r + 3.5f, h}, {r, h}, {r, h - 2}, {0, h - 2}}, 24);
+    m.lathe(place, plan.walls,
+            {{r + 3, 0}, {r, 12}, {r, h - 12}, {r + 3.5f, h - 8}, {r + 3.5f, h}, {r, h}, {r, h - 2}, {0, h - 2}}, 24);
     m.torus(place * at(0, 0, h - 8), {.colour = plan.walls.second()}, r + 3, 1.2f);
-    for (const float degrees : {-40.f, 50.f}) window(m, place * onRound(degrees, r - 0.4f, h - 27), plan.glass, 0.7f);
+    for (const float degrees : {-40.f, 50.f})
+        window(m, place * onRound(degrees, r - 0.4f, h - 27), plan.glass, 0.7f);
     if (plan.rise > 0)
         spire(m, place * at(0, 0, h), plan.roof, r + 7.5f, plan.rise);
     else
@@ -101,13 +116,16 @@ void rampart(Model& m, const mat4& place, const Material& walls, vec2 half, floa
         m.box(place * onWall(wall, half, 0, height - 1), walls, {reach + 2, 2, 3});
         const int gaps = int(reach / 6.5f);
         for (int k = 0; k < gaps; ++k)
-            m.box(place * onWall(wall, half, mix(2 - reach, reach - 2, float(k) / float(gaps)), height + 5), walls, {3.7f, 2.1f, 3});
+            m.box(place * onWall(wall, half, mix(2 - reach, reach - 2, float(k) / float(gaps)), height + 5), walls,
+                  {3.7f, 2.1f, 3});
     }
 }
 
 void column(Model& m, const mat4& place, const Material& stone, float radius, float height) {
-    m.lathe(place * yaw(22), stone, {{radius * 1.35f, 2}, {radius, 5}, {radius * 0.86f, height - 5}, {radius * 1.3f, height - 2}}, 8);
-    for (const float z : {1.3f, height - 1.3f}) m.box(place * at(0, 0, z), stone, {radius * 1.4f, radius * 1.4f, 1.3f});
+    m.lathe(place * yaw(22), stone,
+            {{radius * 1.35f, 2}, {radius, 5}, {radius * 0.86f, height - 5}, {radius * 1.3f, height - 2}}, 8);
+    for (const float z : {1.3f, height - 1.3f})
+        m.box(place * at(0, 0, z), stone, {radius * 1.4f, radius * 1.4f, 1.3f});
 }
 
 void stairs(Model& m, const mat4& place, const Material& stone, float halfWidth, int steps) {
@@ -134,11 +152,13 @@ void scaffold(Model& m, const mat4& place, vec2 half, float height) {
 std::vector<vec2> archOutline(float halfWidth, float height) {
     std::vector<vec2> outline{{-halfWidth, 0}, {halfWidth, 0}};
     for (int k = 0; k <= 8; ++k)
-        outline.push_back(vec2(0, height - halfWidth) + halfWidth * vec2(std::cos(float(k) * kPi / 8), std::sin(float(k) * kPi / 8)));
+        outline.push_back(vec2(0, height - halfWidth) +
+                          halfWidth * vec2(std::cos(float(k) * kPi / 8), std::sin(float(k) * kPi / 8)));
     return outline;
 }
 
-void archway(Model& m, const mat4& place, const Material& filling, const Material& frame, float halfWidth, float height) {
+void archway(Model& m, const mat4& place, const Material& filling, const Material& frame, float halfWidth,
+             float height) {
     const float stone = 1.2f + halfWidth * 0.13f, spring = height - halfWidth;
     m.slab(place, filling, archOutline(halfWidth, height), 1.9f);
     for (int k = -3; k <= 3; ++k)
@@ -150,7 +170,8 @@ void archway(Model& m, const mat4& place, const Material& filling, const Materia
 
 void door(Model& m, const mat4& place, float halfWidth, float height) {
     archway(m, place, kBoards, kTrim, halfWidth, height);
-    for (const float level : {0.22f, 0.6f}) m.box(place * at(0, -2, height * level), kIron, {halfWidth, 0.3f, 0.8f});
+    for (const float level : {0.22f, 0.6f})
+        m.box(place * at(0, -2, height * level), kIron, {halfWidth, 0.3f, 0.8f});
     m.ball(place * at(halfWidth * 0.5f, -2.4f, height * 0.42f), kGold, 1.2f);
 }
 
@@ -159,7 +180,8 @@ void portcullis(Model& m, const mat4& place, float halfWidth, float height) {
         const float x = halfWidth * 0.36f * float(k);
         m.rod(place, kIron, {x, -2.4f, height * 0.36f}, {x, -2.4f, height - 0.7f * x * x / halfWidth}, 0.5f, 0.9f);
     }
-    for (const float level : {0.5f, 0.7f}) m.box(place * at(0, -2.6f, height * level), kIron, {halfWidth, 0.5f, 0.7f});
+    for (const float level : {0.5f, 0.7f})
+        m.box(place * at(0, -2.6f, height * level), kIron, {halfWidth, 0.5f, 0.7f});
 }
 
 void window(Model& m, const mat4& place, const Material& glass, float size) {
@@ -172,7 +194,8 @@ void window(Model& m, const mat4& place, const Material& glass, float size) {
 
 void shutteredWindow(Model& m, const mat4& place, const Material& shutters) {
     window(m, place, kLamplight, 0.85f);
-    for (const float side : kSides) m.box(place * at(side * 7, -0.8f, 5), shutters, {2.2f, 0.6f, 5.5f});
+    for (const float side : kSides)
+        m.box(place * at(side * 7, -0.8f, 5), shutters, {2.2f, 0.6f, 5.5f});
     m.box(place * at(0, -2.4f, -2.8f), kWood, {6.5f, 2, 1.6f});
     for (int k = -2; k <= 2; ++k)
         m.ball(place * at(2.6f * float(k), -3, -0.6f), matte(k % 2 ? 0x58a83c : 0xf2557a), 1.7f);

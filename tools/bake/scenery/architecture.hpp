@@ -44,7 +44,8 @@ void scaffold(Model& m, const mat4& place, vec2 half, float height);
 // The (x, z) outline of a round-headed opening.
 std::vector<vec2> archOutline(float halfWidth, float height);
 // An opening filled with `filling`, in a frame of dressed stones.
-void archway(Model& m, const mat4& place, const Material& filling, const Material& frame, float halfWidth, float height);
+void archway(Model& m, const mat4& place, const Material& filling, const Material& frame, float halfWidth,
+             float height);
 void door(Model& m, const mat4& place, float halfWidth, float height);
 void portcullis(Model& m, const mat4& place, float halfWidth, float height);
 void window(Model& m, const mat4& place, const Material& glass = kLamplight, float size = 1);

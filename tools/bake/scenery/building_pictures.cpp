@@ -54,11 +54,15 @@ Model cityCastle() {
 }
 
 constexpr Building kCity[] = {
-    {"castle", cityCastle},          {"market", market},            {"blacksmith", blacksmith},    {"library", library},
-    {"warrior_guild", warriorGuild}, {"ranger_guild", rangerGuild}, {"wizard_guild", wizardGuild},
+    {"castle", cityCastle},          {"market", market},
+    {"blacksmith", blacksmith},      {"library", library},
+    {"warrior_guild", warriorGuild}, {"ranger_guild", rangerGuild},
+    {"wizard_guild", wizardGuild},
 };
 
-std::string buildingPath(const std::string& name) { return fmt::format("image/buildings/{}.png", name); }
+std::string buildingPath(const std::string& name) {
+    return fmt::format("image/buildings/{}.png", name);
+}
 
 // On trodden ground. The yard lies mostly before the foot, or it would cover the feet of units that pass behind.
 Image inYard(const Image& building, Soil soil, float width) {
@@ -70,7 +74,8 @@ Image inYard(const Image& building, Soil soil, float width) {
 
 Image icon(const Model& model) {
     constexpr int kSide = 60 * kPixelsPerUnit;
-    return renderFitted(model, {kSide, kSide}, {.tilt = 20, .turn = 22}, {.outline = 1.5f, .outlineGap = 6, .samples = 3});
+    return renderFitted(model, {kSide, kSide}, {.tilt = 20, .turn = 22},
+                        {.outline = 1.5f, .outlineGap = 6, .samples = 3});
 }
 
 Image unbuilt(const Image& builtIcon) {
@@ -87,7 +92,8 @@ void bakeBuildings(Output& out) {
     out.image(buildingPath("monument"), centredOnOrigin(inYard(onField(monument(), 12), Soil::cobbles, 150)));
     parallelFor(int(std::size(kLairs)), [&](int index) {
         const Lair& lair = kLairs[index];
-        out.image(buildingPath(lair.type), centredOnOrigin(inYard(onField(lair.build(), kFacingLeft), lair.yard, lair.yardWidth)));
+        out.image(buildingPath(lair.type),
+                  centredOnOrigin(inYard(onField(lair.build(), kFacingLeft), lair.yard, lair.yardWidth)));
     });
 }
 

@@ -47,7 +47,9 @@ Animation state(std::string name, int frames, std::function<Image(float)> draw) 
     return {std::move(name), std::move(draw), frames, Seat::building};
 }
 
-int stageAt(float phase) { return int(std::lround(phase * kBuildingStages)); }
+int stageAt(float phase) {
+    return int(std::lround(phase * kBuildingStages));
+}
 
 std::vector<Animation> buildingStates() {
     // The battle mirrors houses, so their pictures are mirrored beforehand to keep the sun on the left.
@@ -59,7 +61,8 @@ std::vector<Animation> buildingStates() {
         state("house_building", kBuildingStages, [=](float phase) { return asHouse(risingHouse(stageAt(phase))); }),
         state("dwarf_windmill_idle", 1, [=](float) { return asMill(windmill()); }),
         state("dwarf_windmill_on", kLoopFrames, [=](float phase) { return asMill(windmill(phase)); }),
-        state("dwarf_windmill_building", kBuildingStages, [=](float phase) { return asMill(risingWindmill(stageAt(phase))); }),
+        state("dwarf_windmill_building", kBuildingStages,
+              [=](float phase) { return asMill(risingWindmill(stageAt(phase))); }),
         state("guard_tower_idle", 6, [](float phase) { return onField(guardTower(phase), kFacingRight); }),
         state("mage_tower_idle", 6, [](float phase) { return onField(mageTower(phase), kFacingRight); }),
     };
@@ -75,7 +78,10 @@ std::vector<Animation> trees() {
         still("apple_tree", orchardTree(kSummerLeaves, 0xe8382c)),
         still("cherry_tree", orchardTree(kBlossom, 0xfff4f8), 120),
         still("pine", pine()),
-        {"pine_small", [](float) { return onField(pine({0x7cbc4c, 0x246440}, 2), 0, 0.68f); }},
+        {"pine_small",
+         [](float) {
+             return onField(pine({0x7cbc4c, 0x246440}, 2), 0, 0.68f);
+         }},
         still("pine_snow", pine(kSnowyNeedles, 3)),
         still("willow", willow()),
         still("dead_tree", deadTree()),
@@ -158,7 +164,9 @@ std::vector<Animation> graveyardAndCamp() {
 
 std::vector<Animation> grounds() {
     constexpr vec2 kWide{520, 290}, kMedium{380, 210}, kSmall{230, 124};
-    const auto soil = [](const char* name, Soil kind, vec2 size) { return flat(name, [=] { return patch(kind, size); }); };
+    const auto soil = [](const char* name, Soil kind, vec2 size) {
+        return flat(name, [=] { return patch(kind, size); });
+    };
     const auto way = [](const char* name, vec2 run) { return flat(name, [=] { return road(run); }); };
     return {
         soil("ground_forest", Soil::leafMould, kWide),
@@ -171,10 +179,22 @@ std::vector<Animation> grounds() {
         soil("ground_mud", Soil::mud, kSmall),
         soil("ground_cobbles", Soil::cobbles, kSmall),
         flat("ground_flowers", [=] { return meadow(kSmall); }),
-        flat("field_wheat", [] { return cropField(Crop::wheat, {300, 130}); }),
-        flat("field_cabbage", [] { return cropField(Crop::cabbage, {220, 100}); }),
-        flat("pond", [] { return pool(Liquid::water, {300, 150}); }),
-        flat("pond_swamp", [] { return pool(Liquid::slime, {300, 150}); }),
+        flat("field_wheat",
+             [] {
+                 return cropField(Crop::wheat, {300, 130});
+             }),
+        flat("field_cabbage",
+             [] {
+                 return cropField(Crop::cabbage, {220, 100});
+             }),
+        flat("pond",
+             [] {
+                 return pool(Liquid::water, {300, 150});
+             }),
+        flat("pond_swamp",
+             [] {
+                 return pool(Liquid::slime, {300, 150});
+             }),
         flat("pond_lava", [=] { return pool(Liquid::lava, kSmall); }),
         {"ripples", ripples, kLoopFrames, Seat::flat},
         way("road", {120, 0}),
@@ -213,7 +233,8 @@ void bakeSheet(Output& out, const std::string& stem, std::initializer_list<std::
     for (const std::vector<Animation>& group : groups) {
         std::vector<std::vector<Frame>> runs(group.size());
         parallelFor(int(group.size()), [&](int index) { runs[index] = framesOf(group[index]); });
-        for (std::vector<Frame>& run : runs) std::ranges::move(run, std::back_inserter(frames));
+        for (std::vector<Frame>& run : runs)
+            std::ranges::move(run, std::back_inserter(frames));
     }
     out.sheet(stem, frames);
 }
@@ -224,6 +245,8 @@ void bakeStandingDecors(Output& out) {
     bakeSheet(out, "image/decor", {trees(), farmland(), wilds(), graveyardAndCamp(), buildingStates()});
 }
 
-void bakeGroundDecors(Output& out) { bakeSheet(out, "image/decor_2", {grounds()}); }
+void bakeGroundDecors(Output& out) {
+    bakeSheet(out, "image/decor_2", {grounds()});
+}
 
 } // namespace bake::scenery

@@ -45,7 +45,8 @@ Model growth(int index) {
             rock(m, spot, kRock, vec3(4.4f, 3.6f, 3.6f) * (1 - 0.25f * float(k)), index + k);
         else
             grassTuft(m, spot, kBlades, random.range(8, 13), index * 5 + k);
-        if (index >= 5 && index < 8) flower(m, spot * at(2, -3, 0) * sized(0.9f), kPetals[index - 5], random.range(7, 11));
+        if (index >= 5 && index < 8)
+            flower(m, spot * at(2, -3, 0) * sized(0.9f), kPetals[index - 5], random.range(7, 11));
     }
     return m;
 }
@@ -70,7 +71,8 @@ Image grassDecor(int index) {
     Image image = Image::generate(size.x, size.y, [&](vec2 pixel) {
         const vec2 out = 2.f * pixel / vec2(size) - 1.f;
         const float depth = std::max(1 - glm::length(out), 0.f);
-        return withAlpha(dapple, dapple.a * smoothstep(0.f, 0.75f, depth * (1 + 0.6f * fractalNoise(out * 2.2f + float(index), 3))));
+        return withAlpha(
+            dapple, dapple.a * smoothstep(0.f, 0.75f, depth * (1 + 0.6f * fractalNoise(out * 2.2f + float(index), 3))));
     });
     image.draw(render(growth(index), {}, {.occlusionReach = 3, .outline = 0.5f, .groundShadow = 0.25f}), size / 2);
     return image;

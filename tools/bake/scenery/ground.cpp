@@ -12,7 +12,8 @@ namespace {
 // A picture of `size` units whose shader is given points in units from its middle.
 Image flat(vec2 size, const std::function<Colour(vec2)>& shader) {
     const ivec2 pixels = size * float(kPixelsPerUnit);
-    Image image = Image::generate(pixels.x, pixels.y, [&](vec2 pixel) { return shader(pixel / float(kPixelsPerUnit) - size / 2.f); });
+    Image image = Image::generate(pixels.x, pixels.y,
+                                  [&](vec2 pixel) { return shader(pixel / float(kPixelsPerUnit) - size / 2.f); });
     image.origin = pixels / 2;
     return image;
 }
@@ -38,7 +39,10 @@ void pebble(Canvas& canvas, vec2 spot, float size, Colour colour) {
 
 void blades(Canvas& canvas, vec2 spot, float height, Colour colour) {
     for (const float lean : {-0.55f, 0.05f, 0.6f})
-        canvas.polygon({spot + vec2(lean * 2 - 0.9f, 0), spot + height * vec2(lean, 0.5f * std::abs(lean) - 1), spot + vec2(lean * 2 + 0.9f, 0)}).fill(colour);
+        canvas
+            .polygon({spot + vec2(lean * 2 - 0.9f, 0), spot + height * vec2(lean, 0.5f * std::abs(lean) - 1),
+                      spot + vec2(lean * 2 + 0.9f, 0)})
+            .fill(colour);
 }
 
 // How far inside a wavering ellipse the point lies: 1 in the middle, 0 on the edge.
@@ -94,7 +98,8 @@ void lilyPad(Canvas& canvas, vec2 spot, bool blooms) {
 
 void wheatStalk(Canvas& canvas, vec2 spot, Random& random) {
     const float gust = noise(spot / vec2(46, 22));
-    const Colour ripe = mix(rgb(0xdca638), rgb(0xffe583), clamp(0.5f + 0.5f * gust + random.range(-0.25f, 0.25f), 0.f, 1.f));
+    const Colour ripe =
+        mix(rgb(0xdca638), rgb(0xffe583), clamp(0.5f + 0.5f * gust + random.range(-0.25f, 0.25f), 0.f, 1.f));
     const vec2 ear = spot + vec2(2 * gust + random.range(-1.5f, 1.5f), -random.range(9, 12));
     canvas.line({spot, ear}).stroke(darker(ripe, 0.27f), 0.8f);
     canvas.line({ear, ear + (ear - spot) * 0.3f}).stroke(ripe, 2);
@@ -102,7 +107,8 @@ void wheatStalk(Canvas& canvas, vec2 spot, Random& random) {
 
 void cabbage(Canvas& canvas, vec2 spot, Random& random) {
     const float size = random.range(3.6f, 4.8f);
-    for (const float side : {-1.f, 1.f}) pebble(canvas, spot + vec2(side * size * 0.7f, 0), size * 0.85f, rgb(0x3f8f44));
+    for (const float side : {-1.f, 1.f})
+        pebble(canvas, spot + vec2(side * size * 0.7f, 0), size * 0.85f, rgb(0x3f8f44));
     canvas.circle(spot - vec2(0, size * 0.45f), size * 0.72f).fill(rgb(0xa5d86a)).stroke(rgb(0x2f6f38), 0.6f);
 }
 
@@ -126,13 +132,17 @@ Image patch(Soil soil, vec2 size) {
 }
 
 Image meadow(vec2 size) {
-    Image image = flat(size, [&](vec2 point) { return rgb(0x88b23e, 0.8f * frayed(inside(point, size, 0.08f, 1) * 2.5f, point)); });
+    Image image = flat(
+        size, [&](vec2 point) { return rgb(0x88b23e, 0.8f * frayed(inside(point, size, 0.08f, 1) * 2.5f, point)); });
     strew(image, int(size.x * size.y / 90), [](Canvas& canvas, vec2 spot, Random& random) {
         constexpr unsigned kPetals[] = {0xffffff, 0xffdc46, 0xf2594e, 0xb89cff};
         blades(canvas, spot, 6, rgb(0x55922f));
         if (random.chance(0.4f)) return;
         const int kind = int(clamp(2 + 3 * noise(spot / 34.f) + random.range(-0.6f, 0.6f), 0.f, 3.f));
-        canvas.star(spot - vec2(0, 6), 5, 2.7f, 1.7f).fill(rgb(kPetals[kind])).circle(spot - vec2(0, 6), 0.8f).fill(rgb(0xd98a1c));
+        canvas.star(spot - vec2(0, 6), 5, 2.7f, 1.7f)
+            .fill(rgb(kPetals[kind]))
+            .circle(spot - vec2(0, 6), 0.8f)
+            .fill(rgb(0xd98a1c));
     });
     return image;
 }
@@ -145,7 +155,8 @@ Image pool(Liquid liquid, vec2 size) {
         const float depth = depthAt(point);
         Colour shore = darker(rgb(tints.shore), 0.06f * noise(point * 0.3f) + 0.3f * smoothstep(-0.06f, 0.f, depth));
         shore.a = frayed((depth + kWaterline) / 0.14f, point);
-        Colour surface = mix(rgb(tints.shallows), rgb(tints.depths), smoothstep(0.f, 0.45f, depth + 0.06f * noise(point / vec2(24, 9))));
+        Colour surface = mix(rgb(tints.shallows), rgb(tints.depths),
+                             smoothstep(0.f, 0.45f, depth + 0.06f * noise(point / vec2(24, 9))));
         surface = mix(surface, rgb(tints.glints), 0.5f * smoothstep(0.5f, 0.62f, noise(point / vec2(17, 2.4f))));
         surface = mix(surface, rgb(tints.glints), 0.55f * (1 - smoothstep(0.015f, 0.035f, depth)));
         surface = darker(surface, 0.4f * (1 - smoothstep(-0.02f, 0.02f, depthAt(point - vec2(1, 5)))));
@@ -191,12 +202,16 @@ Image road(vec2 run) {
         const float beyond = std::max(std::abs(glm::dot(here, along)) - glm::length(ground) / 2, 0.f);
         const float aside = glm::dot(here, {-along.y, along.x}) + 4 * noise(here / 42.f + run);
         const float edge = (kHalfWidth - glm::length(vec2(aside, beyond))) / 24;
-        const float rut = (1 - smoothstep(2.f, 7.f, std::abs(std::abs(aside) - 16))) * (0.7f + 0.5f * noise(here / 30.f));
+        const float rut =
+            (1 - smoothstep(2.f, 7.f, std::abs(std::abs(aside) - 16))) * (0.7f + 0.5f * noise(here / 30.f));
         Colour earth = mix(rgb(0xc9a468), rgb(0xd9b97e), 0.5f + 0.6f * fractalNoise(here / 34.f + run, 3));
-        earth = darker(earth, 0.09f * rut + 0.03f * noise(here * 0.5f) + 0.16f * smoothstep(26.f, 50.f, std::abs(aside)));
+        earth =
+            darker(earth, 0.09f * rut + 0.03f * noise(here * 0.5f) + 0.16f * smoothstep(26.f, 50.f, std::abs(aside)));
         return withAlpha(earth, frayed(edge, point) * (1 - smoothstep(6.f, kOverlap, beyond)));
     });
-    strew(image, 60 + int(run.y) / 10, [](Canvas& canvas, vec2 spot, Random& random) { pebble(canvas, spot, random.range(0.8f, 2.3f), rgb(0xbfae92)); });
+    strew(image, 60 + int(run.y) / 10, [](Canvas& canvas, vec2 spot, Random& random) {
+        pebble(canvas, spot, random.range(0.8f, 2.3f), rgb(0xbfae92));
+    });
     return image;
 }
 

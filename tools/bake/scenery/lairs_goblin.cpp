@@ -8,14 +8,16 @@ namespace {
 // Two tusks that arch over a doorway.
 void tusks(Model& m, const mat4& place, float halfWidth, float height) {
     for (const float side : kSides)
-        m.tube(place, kBone, {side * halfWidth, 0, 0}, {side * halfWidth * 1.5f, -4, height * 0.6f}, {side * halfWidth * 0.35f, -4, height}, height / 10, 0.4f);
+        m.tube(place, kBone, {side * halfWidth, 0, 0}, {side * halfWidth * 1.5f, -4, height * 0.6f},
+               {side * halfWidth * 0.35f, -4, height}, height / 10, 0.4f);
 }
 
 void lookout(Model& m, const mat4& place, float height) {
     for (int k = 0; k < 4; ++k) {
         const mat4 side = place * yaw(90.f * float(k));
         m.rod(side, kBark, {19, -19, 0}, {13, -13, height + 30}, 3, 2);
-        for (const float hand : kSides) m.rod(side, kWood, {hand * 18, -18, 8}, {hand * -15, -15, height - 8}, 1.4f, 1.4f);
+        for (const float hand : kSides)
+            m.rod(side, kWood, {hand * 18, -18, 8}, {hand * -15, -15, height - 8}, 1.4f, 1.4f);
         palisade(m, side * at(0, 0, height) * sized(0.72f), {-25, -26}, {25, -26}, 22);
     }
     m.box(place * at(0, 0, height), kBoards, {20, 20, 2});
@@ -39,7 +41,8 @@ Model goblinHut() {
 Model goblinFort() {
     Model m;
     const vec2 corners[] = {{18, -44}, {52, -32}, {62, 8}, {38, 46}, {-38, 46}, {-62, 8}, {-52, -32}, {-18, -44}};
-    for (int k = 0; k < 7; ++k) palisade(m, mat4(1), corners[k], corners[k + 1], 38);
+    for (int k = 0; k < 7; ++k)
+        palisade(m, mat4(1), corners[k], corners[k + 1], 38);
     tent(m, at(18, 8, 0), kWarHide, 36, 82);
     lookout(m, at(-30, 16, 0) * sized(0.85f), 72);
     for (const float side : kSides) {
@@ -75,7 +78,8 @@ Model goblinTower() {
     lookout(m, mat4(1), 64);
     hornedSkull(m, at(0, -23, 66) * sized(1.2f));
     pennant(m, at(0, 0, 117), kIron);
-    for (const float degrees : {-50.f, 0.f, 50.f, 100.f}) stake(m, onRound(degrees, 18, 0) * pitch(42) * sized(0.7f), 30);
+    for (const float degrees : {-50.f, 0.f, 50.f, 100.f})
+        stake(m, onRound(degrees, 18, 0) * pitch(42) * sized(0.7f), 30);
     return m;
 }
 

@@ -24,7 +24,8 @@ Model barrow() {
 
 Model crypt() {
     Model m;
-    const Hall plan{.half = {30, 32}, .eaves = 50, .rise = 28, .walls = kGreyStone, .roof = kBlackTile, .timbered = false};
+    const Hall plan{
+        .half = {30, 32}, .eaves = 50, .rise = 28, .walls = kGreyStone, .roof = kBlackTile, .timbered = false};
     hall(m, at(0, 6, 0), plan);
     const mat4 front = at(0, 6, 0) * onWall(Wall::front, plan.half, 0, 0);
     stairs(m, front * at(0, -4, 0), kTombstone, 20, 2);
@@ -45,11 +46,15 @@ Model crypt() {
 Model vampireManor() {
     constexpr Material kBloodlight = glowing(0xff4a48);
     Model m;
-    const Hall nave{.half = {25, 34}, .eaves = 62, .rise = 44, .walls = kDarkStone, .roof = kBloodTile, .timbered = false};
+    const Hall nave{
+        .half = {25, 34}, .eaves = 62, .rise = 44, .walls = kDarkStone, .roof = kBloodTile, .timbered = false};
     hall(m, mat4(1), nave);
-    hall(m, at(0, 12, 0) * yaw(90), {.half = {20, 52}, .eaves = 44, .rise = 30, .walls = kDarkStone, .roof = kBloodTile, .timbered = false});
-    turret(m, at(-40, -16, 0), {.radius = 13, .height = 96, .rise = 62, .walls = kDarkStone, .roof = kBloodTile, .glass = kBloodlight});
-    turret(m, at(40, -16, 0), {.radius = 10, .height = 62, .rise = 48, .walls = kDarkStone, .roof = kBloodTile, .glass = kBloodlight});
+    hall(m, at(0, 12, 0) * yaw(90),
+         {.half = {20, 52}, .eaves = 44, .rise = 30, .walls = kDarkStone, .roof = kBloodTile, .timbered = false});
+    turret(m, at(-40, -16, 0),
+           {.radius = 13, .height = 96, .rise = 62, .walls = kDarkStone, .roof = kBloodTile, .glass = kBloodlight});
+    turret(m, at(40, -16, 0),
+           {.radius = 10, .height = 62, .rise = 48, .walls = kDarkStone, .roof = kBloodTile, .glass = kBloodlight});
     window(m, at(52, 14, 18) * yaw(90), kBloodlight, 1.4f);
     const mat4 front = onWall(Wall::front, nave.half, 0, 0);
     archway(m, front, kGloom, kTombstone, 11, 34);
@@ -67,7 +72,8 @@ Model witchHut() {
     const Hall plan{.half = {22, 23}, .eaves = 30, .rise = 14, .walls = kOldBoards};
     const mat4 floor = at(0, 6, 28) * roll(-5);
     for (const float x : kSides)
-        for (const float y : kSides) m.tube(at(0, 6, 0), kDeadBark, {x * 25, y * 22, 0}, {x * 10, y * 14, 14}, {x * 18, y * 18, 29}, 3.6f, 2.8f);
+        for (const float y : kSides)
+            m.tube(at(0, 6, 0), kDeadBark, {x * 25, y * 22, 0}, {x * 10, y * 14, 14}, {x * 18, y * 18, 29}, 3.6f, 2.8f);
     m.box(floor * at(0, -4, 0), kOldBoards, {28, 32, 1.6f});
     m.box(floor * at(0, 0, 16), plan.walls, {plan.half, 16});
     m.lathe(floor * at(0, 0, 32), kRottenThatch, {{0, 0}, {39, -3}, {25, 10}, {17, 24}}, 20);
@@ -75,8 +81,10 @@ Model witchHut() {
     m.torus(floor * at(0, 0, 50), matte(0x6c3a9c), 20, 3.2f);
     archway(m, floor * onWall(Wall::front, plan.half, -6, 1), kWitchlight, kDeadBark, 6.5f, 21);
     window(m, floor * onWall(Wall::right, plan.half, 0, 9), kGhostlight);
-    for (int rung = 0; rung < 5; ++rung) m.box(at(-8, -50 + 4.6f * float(rung), 3 + 5.6f * float(rung)), kWood, {8, 2.4f, 0.9f});
-    for (const float x : {-16.f, 0.f}) m.rod(mat4(1), kDeadBark, {x, -52, 0}, {x, -29, 28}, 1.1f, 1.1f);
+    for (int rung = 0; rung < 5; ++rung)
+        m.box(at(-8, -50 + 4.6f * float(rung), 3 + 5.6f * float(rung)), kWood, {8, 2.4f, 0.9f});
+    for (const float x : {-16.f, 0.f})
+        m.rod(mat4(1), kDeadBark, {x, -52, 0}, {x, -29, 28}, 1.1f, 1.1f);
     cauldron(m, at(34, -34, 0), 0.2f);
     m.rod(mat4(1), kDeadBark, {-40, -24, 0}, {-42, -24, 40}, 1.5f, 1.2f);
     skull(m, at(-42, -24, 43) * yaw(25), kWitchlight);

@@ -22,25 +22,30 @@ void caveMouth(Model& m, const mat4& place, const Material& stone, float halfWid
 }
 
 void eggs(Model& m, const mat4& place, const Material& shell, int count) {
-    for (int k = 0; k < count; ++k) m.blob(place * onRound(137.f * float(k), 3 + 1.6f * float(k), 5) * pitch(12), shell, {4.8f, 4.8f, 6.2f});
+    for (int k = 0; k < count; ++k)
+        m.blob(place * onRound(137.f * float(k), 3 + 1.6f * float(k), 5) * pitch(12), shell, {4.8f, 4.8f, 6.2f});
 }
 
 void serpent(Model& m, const mat4& place) {
     constexpr Material kScales{.colour = rgb(0x3fb57a), .gloss = 1, .pattern = patterns::shingles, .grain = 0.5f};
     std::vector<Knot> coils;
-    for (int k = 0; k < 11; ++k) coils.push_back({pointOf(onRound(80.f * float(k) + 100, 17 - 0.7f * float(k), 4 + 1.8f * float(k))), std::min(2.f + float(k), 6.f)});
+    for (int k = 0; k < 11; ++k)
+        coils.push_back({pointOf(onRound(80.f * float(k) + 100, 17 - 0.7f * float(k), 4 + 1.8f * float(k))),
+                         std::min(2.f + float(k), 6.f)});
     coils.insert(coils.end(), {{{0, 6, 36}, 6}, {{0, 4, 52}, 5.5f}, {{0, -5, 58}, 5}});
     m.strand(place, kScales, coils);
     m.blob(place * at(0, 5, 49), kScales, {14, 3.5f, 15});
     m.blob(place * at(0, -9, 58), kScales, {7, 9, 4.6f});
     glaringEyes(m, place * at(0, -16, 60.5f) * sized(1.2f), kLamplight);
-    for (const float side : kSides) m.rod(place, kBone, {side * 3, -15, 56}, {side * 3, -15, 49}, 1.1f, 0.1f);
+    for (const float side : kSides)
+        m.rod(place, kBone, {side * 3, -15, 56}, {side * 3, -15, 49}, 1.1f, 0.1f);
 }
 
 void crescent(Model& m, const mat4& place, float radius) {
     std::vector<Knot> knots;
     for (int k = -3; k <= 3; ++k)
-        knots.push_back({pointOf(roll(180 + 45.f * float(k)), {0, 0, radius}), radius * (0.27f - 0.028f * float(k * k))});
+        knots.push_back(
+            {pointOf(roll(180 + 45.f * float(k)), {0, 0, radius}), radius * (0.27f - 0.028f * float(k * k))});
     m.strand(place, kSteel, knots);
 }
 
@@ -74,7 +79,8 @@ Model ratSewer() {
     glaringEyes(m, at(-7, -27, 9));
     glaringEyes(m, at(9, -27, 12) * sized(0.8f));
     m.lump(at(0, -38, 0), kSlime, {21, 19, 1.2f}, 0.3f, 1);
-    m.strand(mat4(1), metallic(0xa8703c), {{{30, 0, 30}, 5}, {{46, -4, 36}, 5}, {{50, -14, 30}, 5}, {{50, -16, 22}, 5.5f}});
+    m.strand(mat4(1), metallic(0xa8703c),
+             {{{30, 0, 30}, 5}, {{46, -4, 36}, 5}, {{50, -14, 30}, 5}, {{50, -16, 22}, 5.5f}});
     m.rod(mat4(1), kSlime, {50, -16, 20}, {50, -17, 0}, 2.6f, 3.4f);
     m.lump(at(50, -18, 0), kSlime, {12, 11, 1}, 0.3f, 2);
     chimney(m, at(-12, 10, 50), 20);
@@ -107,7 +113,8 @@ Model trollCave() {
     rock(m, at(48, 4, 0), kMossyRock, {30, 32, 62}, 3);
     caveMouth(m, at(0, -32, 0), kRock, 23, 46);
     glaringEyes(m, at(0, -34, 26) * sized(1.7f), kLamplight);
-    for (const float x : {-12.f, -4.f, 5.f, 13.f}) m.rod(at(x, -36, 46 - x * x / 28), kBone, {}, {0, 0, -9}, 2.6f, 0.2f);
+    for (const float x : {-12.f, -4.f, 5.f, 13.f})
+        m.rod(at(x, -36, 46 - x * x / 28), kBone, {}, {0, 0, -9}, 2.6f, 0.2f);
     m.add(at(14, 26, 82) * sized(0.36f), pine());
     m.rod(mat4(1), kWood, {44, -28, 38}, {52, -42, 6}, 2.2f, 7);
     skull(m, at(-36, -42, 5) * yaw(25));
@@ -133,7 +140,8 @@ Model harpyRoost() {
         eggs(m, nest * at(0, 0, 6) * sized(1.4f), patterned(0xa8e0ee, patterns::spotted, 0.4f, rgb(0x5a86b8)), 3);
     }
     for (int k = 0; k < 5; ++k)
-        m.blob(at(4, 8, 104) * onRound(110 + 36.f * float(k), 27, 0) * pitch(28), patterned(0x7a4ab0, patterns::tipped, 1, rgb(0xf0d0ff)), {3.6f, 1, 21});
+        m.blob(at(4, 8, 104) * onRound(110 + 36.f * float(k), 27, 0) * pitch(28),
+               patterned(0x7a4ab0, patterns::tipped, 1, rgb(0xf0d0ff)), {3.6f, 1, 21});
     caveMouth(m, at(0, -27, 0), kRedRock, 11, 22);
     skull(m, at(22, -36, 5));
     return m;
@@ -143,7 +151,8 @@ Model medusaTemple() {
     Model m;
     m.box(at(0, 0, 4.5f), kTombstone, {50, 38, 4.5f});
     stairs(m, at(0, -38, 0), kTombstone, 22, 3);
-    for (const float x : {-41.f, -14.f, 14.f, 41.f}) column(m, at(x, 29, 9), kMarble, 5.5f, 60);
+    for (const float x : {-41.f, -14.f, 14.f, 41.f})
+        column(m, at(x, 29, 9), kMarble, 5.5f, 60);
     m.slab(at(0, 29, 69), kMarble, {{-51, 0}, {51, 0}, {51, 7}, {30, 16}, {22, 11}, {12, 22}, {0, 28}, {-51, 7}}, 8);
     column(m, at(-41, 0, 9), kMarble, 5.5f, 60);
     column(m, at(-41, -29, 9), kMarble, 5.5f, 60);
@@ -152,7 +161,8 @@ Model medusaTemple() {
     column(m, at(41, -29, 9), kMarble, 5.5f, 16);
     column(m, at(62, -12, 6) * yaw(-12) * pitch(90), kMarble, 5.5f, 30);
     serpent(m, at(2, -4, 9) * yaw(15) * sized(1.15f));
-    for (const vec3 spot : {vec3(-46, -34, 10), vec3(-42, -30, 74), vec3(-44, 26, 78), vec3(46, 28, 12)}) foliage(m, at(spot), kDeepLeaves, 8, int(spot.z));
+    for (const vec3 spot : {vec3(-46, -34, 10), vec3(-42, -30, 74), vec3(-44, 26, 78), vec3(46, 28, 12)})
+        foliage(m, at(spot), kDeepLeaves, 8, int(spot.z));
     return m;
 }
 
@@ -185,7 +195,12 @@ Model dragonLair() {
     for (const float side : kSides) {
         rock(m, at(side * 62, 4, 0), kBasalt, {30, 32, 70 + side * 10}, 12 + int(side));
         m.lathe(at(side * 34, 22, 76) * roll(side * 14), kBasalt, {{20, 0}, {11, 44}, {0, 74 + side * 8}}, 5);
-        m.strand(mat4(1), kEmber, {{{side * 10, 6, 104}, 3}, {{side * 30, -14, 78}, 3}, {{side * 42, -24, 46}, 2.6f}, {{side * 47, -30, 14}, 3}, {{side * 56, -44, -1}, 4}});
+        m.strand(mat4(1), kEmber,
+                 {{{side * 10, 6, 104}, 3},
+                  {{side * 30, -14, 78}, 3},
+                  {{side * 42, -24, 46}, 2.6f},
+                  {{side * 47, -30, 14}, 3},
+                  {{side * 56, -44, -1}, 4}});
         m.lump(at(side * 58, -46, 0), kEmber, {15, 11, 1}, 0.3f, 3);
         m.tube(mat4(1), kBone, {side * 30, -44, 0}, {side * 40, -52, 26}, {side * 22, -52, 46}, 4.6f, 0.4f);
     }
@@ -203,8 +218,10 @@ Model elfTree() {
     archway(m, at(0, -27, 0), kWitchlight, kElfBark, 9, 30);
     m.lathe(at(5, 0, 56), kOldBoards, {{18, -9}, {35, 0}, {35, 2}, {0, 2}}, 20);
     m.torus(at(5, 0, 67), kSteel, 34, 0.9f);
-    for (int k = 0; k < 16; ++k) m.rod(at(5, 0, 58) * onRound(22.5f * float(k), 34, 0), kSteel, {}, {0, 0, 9}, 0.7f, 0.7f);
-    for (const float degrees : {-10.f, 55.f}) window(m, at(7, 0, 0) * onRound(degrees, 19, 64), kStarlight);
+    for (int k = 0; k < 16; ++k)
+        m.rod(at(5, 0, 58) * onRound(22.5f * float(k), 34, 0), kSteel, {}, {0, 0, 9}, 0.7f, 0.7f);
+    for (const float degrees : {-10.f, 55.f})
+        window(m, at(7, 0, 0) * onRound(degrees, 19, 64), kStarlight);
     for (int k = 0; k < 15; ++k) {
         const float radius = 54 - 3.5f * float(k);
         const mat4 clump = onRound(137.f * float(k), radius, 116 + 2.9f * float(k));
@@ -227,7 +244,8 @@ Model moonGate() {
     m.lathe(yaw(22.5f), kDarkStone, {{54, 0}, {54, 5}, {45, 5}, {45, 10}, {0, 10}}, 8);
     const mat4 ring = at(0, 4, 52) * yaw(12);
     crescent(m, ring, 35);
-    m.blob(ring, {.colour = rgb(0xf6dcff), .glow = 1, .pattern = kWhirl, .accent = rgb(0x5a26b4), .inked = false}, {30, 1.5f, 30});
+    m.blob(ring, {.colour = rgb(0xf6dcff), .glow = 1, .pattern = kWhirl, .accent = rgb(0x5a26b4), .inked = false},
+           {30, 1.5f, 30});
     m.lathe(ring * at(0, 0, 42), kStarlight, {{0, -9}, {5, 0}, {0, 11}}, 4);
     for (const float side : kSides) {
         m.add(at(side * 46, 22, 0) * roll(side * 10) * sized(0.72f), deadTree(6 + int(side), kElfBark));
@@ -243,7 +261,8 @@ Model thornTower() {
     trunk(m, mat4(1), kElfBark, 11, 30);
     for (int stem = 0; stem < 4; ++stem) {
         std::vector<Knot> knots;
-        for (const vec3 joint : {vec3(13, 0, 7), vec3(8, 24, 7), vec3(7, 48, 6), vec3(9, 72, 5), vec3(19, 92, 3.6f), vec3(12, 120, 0.3f)}) {
+        for (const vec3 joint : {vec3(13, 0, 7), vec3(8, 24, 7), vec3(7, 48, 6), vec3(9, 72, 5), vec3(19, 92, 3.6f),
+                                 vec3(12, 120, 0.3f)}) {
             const mat4 spot = onRound(90.f * float(stem) + std::min(joint.y, 92.f) * 2.6f, joint.x, joint.y);
             knots.push_back({pointOf(spot), joint.z});
             if (joint.z > 1) m.rod(spot, kBone, {}, {0, -joint.z - 8, 6}, 2.4f, 0.1f);

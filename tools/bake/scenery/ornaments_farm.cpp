@@ -10,7 +10,8 @@ namespace bake::scenery {
 namespace {
 
 void pumpkin(Model& m, const mat4& place) {
-    for (int k = 0; k < 8; ++k) m.blob(place * onRound(45.f * float(k), 4, 6), glossy(0xf5861e), {3.8f, 5, 6.2f});
+    for (int k = 0; k < 8; ++k)
+        m.blob(place * onRound(45.f * float(k), 4, 6), glossy(0xf5861e), {3.8f, 5, 6.2f});
     m.tube(place, matte(0x4a7a2c), {0, 0, 10}, {0, 0, 15}, {2.5f, 0, 15.5f}, 1.4f, 0.9f);
 }
 
@@ -19,7 +20,8 @@ void straws(Model& m, const mat4& place, vec3 half, int count) {
     Random random(count);
     for (int k = 0; k < count; ++k) {
         const vec3 out = random.onSphere(), root = half * vec3(out.x, out.y, std::abs(out.z));
-        m.rod(place, {.colour = rgb(0xf7d878), .inked = false}, root, root + vec3(out.x * 5, out.y * 5, random.range(-5, 1)), 0.6f, 0.3f);
+        m.rod(place, {.colour = rgb(0xf7d878), .inked = false}, root,
+              root + vec3(out.x * 5, out.y * 5, random.range(-5, 1)), 0.6f, 0.3f);
     }
 }
 
@@ -32,7 +34,8 @@ Model fence() {
         m.slab(post, kWood, {{-2.4f, 0}, {2.4f, 0}, {2.4f, 23}, {0, 26}, {-2.4f, 23}}, 2);
         grassTuft(m, post * at(2, -3, 0), kSummerLeaves, 9, k + 2);
     }
-    for (const float z : {9.f, 18.f}) m.box(at(0, -2.4f, z) * roll(z / 4 - 3.4f), kCutWood, {kFenceLength / 2, 0.8f, 1.9f});
+    for (const float z : {9.f, 18.f})
+        m.box(at(0, -2.4f, z) * roll(z / 4 - 3.4f), kCutWood, {kFenceLength / 2, 0.8f, 1.9f});
     return m;
 }
 
@@ -40,8 +43,10 @@ Model stoneWall() {
     Model m;
     for (int row = 0; row < 3; ++row)
         for (int k = 0; k < 6 - row % 2; ++k)
-            m.blob(at(13.4f * (float(k) + 0.5f * float(row % 2)) - 33.5f, 0, 3.5f + 6.2f * float(row)) * roll(14 * hashed(k, row) - 7),
-                   hashed(row, k) > 0.6f ? kMossyRock : kRock, {7, 6 - float(row) * 0.6f, 3.2f + hashed(k, row, 1)}, 0.55f);
+            m.blob(at(13.4f * (float(k) + 0.5f * float(row % 2)) - 33.5f, 0, 3.5f + 6.2f * float(row)) *
+                       roll(14 * hashed(k, row) - 7),
+                   hashed(row, k) > 0.6f ? kMossyRock : kRock, {7, 6 - float(row) * 0.6f, 3.2f + hashed(k, row, 1)},
+                   0.55f);
     return m;
 }
 
@@ -71,7 +76,8 @@ Model scarecrow() {
     Model m;
     const mat4 post = roll(5);
     m.rod(post, kTimber, {}, {0, 0, 44}, 1.5f, 1.5f);
-    m.lathe(post * sized(1, 0.6f, 1), patterned(0x4a7cc4, stitched, 1, rgb(0xc4503c)), {{9, 17}, {6, 27}, {7.5f, 37}, {0, 39}});
+    m.lathe(post * sized(1, 0.6f, 1), patterned(0x4a7cc4, stitched, 1, rgb(0xc4503c)),
+            {{9, 17}, {6, 27}, {7.5f, 37}, {0, 39}});
     for (const float side : kSides) {
         m.rod(post, matte(0x4a7cc4), {0, 0, 36}, {side * 16, 0, 35}, 2.8f, 3.2f);
         grassTuft(m, post * at(side * 17, -1, 35) * roll(side * 100), {0xf7d878, 0xc89a3c}, 9, 1);
@@ -86,7 +92,8 @@ Model well() {
     Model m;
     m.lathe(mat4(1), kGreyStone, {{16, 0}, {16, 15}, {12, 15}, {12, 8}}, 20);
     m.blob(at(0, 0, 10), kWater, {12.5f, 12.5f, 0.5f});
-    for (const float side : kSides) m.box(at(side * 14, 0, 26), kTimber, {1.6f, 1.6f, 16});
+    for (const float side : kSides)
+        m.box(at(side * 14, 0, 26), kTimber, {1.6f, 1.6f, 16});
     m.rod(mat4(1), kWood, {-18, 0, 31}, {18, 0, 31}, 1.8f, 1.8f);
     gableRoof(m, at(0, 0, 43) * yaw(90), kRedTile, {8, 14}, 9);
     barrel(m, at(18, -15, 0) * sized(0.55f));
@@ -130,9 +137,12 @@ Model sunflowers() {
         const mat4 stalk = at(10.f * float(k), k % 2 ? 5 : -2, 0) * roll(3.f * float(k));
         const float height = 28 + 14 * hashed(k, 4);
         m.rod(stalk, matte(0x4a9434), {}, {0, 0, height}, 1, 0.8f);
-        for (const float side : kSides) m.blob(stalk * at(side * 4, 0, height * 0.5f + side * 4) * roll(side * -25), matte(0x5cae3c), {4.6f, 2.6f, 1});
+        for (const float side : kSides)
+            m.blob(stalk * at(side * 4, 0, height * 0.5f + side * 4) * roll(side * -25), matte(0x5cae3c),
+                   {4.6f, 2.6f, 1});
         const mat4 head = stalk * at(0, -2, height) * pitch(55);
-        for (int petal = 0; petal < 11; ++petal) m.blob(head * onRound(32.7f * float(petal), 4.6f, 0), matte(0xffd028), {1.5f, 2.5f, 0.4f});
+        for (int petal = 0; petal < 11; ++petal)
+            m.blob(head * onRound(32.7f * float(petal), 4.6f, 0), matte(0xffd028), {1.5f, 2.5f, 0.4f});
         m.blob(head, kTimber, {3.3f, 3.3f, 1.4f});
     }
     return m;

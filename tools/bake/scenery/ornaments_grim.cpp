@@ -61,14 +61,17 @@ Model obelisk() {
 
 Model bonePile() {
     Model m;
-    for (int k = 0; k < 7; ++k) bone(m, onRound(137.f * float(k), 7 + 1.6f * float(k), 0) * yaw(50.f * float(k)));
-    for (const vec3 spot : {vec3(-6, -2, 5), vec3(6, -1, 5), vec3(0, 2, 13)}) skull(m, at(spot) * yaw(spot.x * 4));
+    for (int k = 0; k < 7; ++k)
+        bone(m, onRound(137.f * float(k), 7 + 1.6f * float(k), 0) * yaw(50.f * float(k)));
+    for (const vec3 spot : {vec3(-6, -2, 5), vec3(6, -1, 5), vec3(0, 2, 13)})
+        skull(m, at(spot) * yaw(spot.x * 4));
     return m;
 }
 
 Model webbedStumps() {
     Model m;
-    for (const float side : kSides) m.add(at(side * 24, 0, 0) * roll(side * 6) * sized(0.55f), deadTree(8 + int(side)));
+    for (const float side : kSides)
+        m.add(at(side * 24, 0, 0) * roll(side * 6) * sized(0.55f), deadTree(8 + int(side)));
     cobweb(m, at(0, -1, 27), 25);
     return m;
 }
@@ -97,7 +100,8 @@ Model barricade() {
     Model m;
     m.rod(mat4(1), kBark, {-30, 0, 12}, {30, 0, 12}, 3.2f, 3.2f);
     for (int k = -1; k <= 1; ++k)
-        for (const float side : kSides) stake(m, at(20.f * float(k) + side * 2.4f, side * 11, 0) * pitch(side * 42) * sized(0.7f), 52);
+        for (const float side : kSides)
+            stake(m, at(20.f * float(k) + side * 2.4f, side * 11, 0) * pitch(side * 42) * sized(0.7f), 52);
     return m;
 }
 
@@ -109,10 +113,13 @@ Model totem() {
         m.blob(head, patterned(paint, patterns::streaks), {9.5f, 9, 10}, 0.45f);
         glaringEyes(m, head * at(0, -9, 3.5f) * sized(1.4f), kLinen);
         m.box(head * at(0, -8.8f, -4), kGloom, {5.5f, 0.5f, 2.2f});
-        for (const float side : kSides) m.rod(head, kBone, {side * 3.6f, -9.4f, -6}, {side * 4.2f, -10.4f, -1}, 1.3f, 0.2f);
+        for (const float side : kSides)
+            m.rod(head, kBone, {side * 3.6f, -9.4f, -6}, {side * 4.2f, -10.4f, -1}, 1.3f, 0.2f);
         height += 19;
     }
-    for (const float side : kSides) m.slab(at(0, 0, 46) * sized(side, 1, 1), kWarHide, {{8, -6}, {20, -3}, {18, 1}, {27, 4}, {24, 7}, {31, 13}, {8, 7}}, 1);
+    for (const float side : kSides)
+        m.slab(at(0, 0, 46) * sized(side, 1, 1), kWarHide,
+               {{8, -6}, {20, -3}, {18, 1}, {27, 4}, {24, 7}, {31, 13}, {8, 7}}, 1);
     hornedSkull(m, at(0, -1, 64) * sized(1.3f));
     return m;
 }
@@ -122,7 +129,8 @@ Model warDrum() {
     m.lathe(mat4(1), kWarHide, {{11, 0}, {15, 10}, {15, 19}});
     m.lathe(mat4(1), matte(0xf0dcae), {{15.6f, 17}, {15.2f, 20}, {0, 20}});
     for (int k = 0; k < 14; ++k)
-        m.rod(mat4(1), kRope, pointOf(onRound(51.4f * float(k / 2), 15.8f, 17)), pointOf(onRound(51.4f * float(k / 2) + (k % 2 ? 26 : -26), 13.6f, 4)), 0.7f, 0.7f);
+        m.rod(mat4(1), kRope, pointOf(onRound(51.4f * float(k / 2), 15.8f, 17)),
+              pointOf(onRound(51.4f * float(k / 2) + (k % 2 ? 26 : -26), 13.6f, 4)), 0.7f, 0.7f);
     bone(m, at(0, 0, 20) * yaw(30) * sized(1.3f));
     return m;
 }
@@ -131,7 +139,8 @@ Model cage() {
     Model m;
     m.tube(mat4(1), kBark, {-20, 0, 0}, {-26, 0, 76}, {6, 0, 68}, 3.4f, 2);
     m.rod(mat4(1), kRope, {4, 0, 68}, {4, 0, 52}, 0.7f, 0.7f);
-    for (int k = 0; k < 9; ++k) m.tube(at(4, 0, 20) * yaw(40.f * float(k)), kIron, {0, -11, 0}, {0, -14, 30}, {0, 0, 33}, 0.7f, 0.7f);
+    for (int k = 0; k < 9; ++k)
+        m.tube(at(4, 0, 20) * yaw(40.f * float(k)), kIron, {0, -11, 0}, {0, -14, 30}, {0, 0, 33}, 0.7f, 0.7f);
     m.lathe(at(4, 0, 18), kIron, {{0, 0}, {12, 0}, {12, 2}, {0, 2}});
     skull(m, at(4, -2, 26));
     rubble(m, at(-20, 0, 0), kRedRock, {5, 7}, 5, 4);
@@ -141,7 +150,8 @@ Model cage() {
 Model campfire(float phase) {
     Model m;
     rubble(m, mat4(1), kRock, {15, 16}, 5, 10);
-    for (int k = 0; k < 5; ++k) m.rod(yaw(72.f * float(k)), kTimber, {0, -12, 1}, {0, -2, 7}, 2.3f, 2);
+    for (int k = 0; k < 5; ++k)
+        m.rod(yaw(72.f * float(k)), kTimber, {0, -12, 1}, {0, -2, 7}, 2.3f, 2);
     flame(m, at(0, 0, 2) * sized(1.35f), phase);
     return m;
 }

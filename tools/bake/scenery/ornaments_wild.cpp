@@ -13,14 +13,17 @@ namespace {
 
 constexpr Material kGrain = patterned(0xe6c288, patterns::banded, 0.7f, rgb(0xbb9058));
 
-void sawnEnd(Model& m, const mat4& place, float radius) { m.lathe(place, kGrain, {{radius, 0}, {0, 0.4f}}); }
+void sawnEnd(Model& m, const mat4& place, float radius) {
+    m.lathe(place, kGrain, {{radius, 0}, {0, 0.4f}});
+}
 
 } // namespace
 
 Model stump() {
     Model m;
     m.lathe(mat4(1), kBark, {{13, 0}, {10.5f, 6}, {10, 15}, {0, 15}});
-    for (int k = 0; k < 5; ++k) m.tube(yaw(72.f * float(k)), kBark, {0, -7, 7}, {0, -12, 1}, {0, -19, 0}, 4, 1.4f);
+    for (int k = 0; k < 5; ++k)
+        m.tube(yaw(72.f * float(k)), kBark, {0, -7, 7}, {0, -12, 1}, {0, -19, 0}, 4, 1.4f);
     sawnEnd(m, at(0, 0, 15.1f), 9);
     toadstool(m, at(15, -8, 0) * sized(0.6f), kScarlet);
     return m;
@@ -34,7 +37,8 @@ Model fallenLog() {
     sawnEnd(m, axis * at(0, 0, -32), 9);
     m.rod(mat4(1), kBark, {8, 0, 12}, {15, 2, 26}, 3, 2);
     m.lump(at(-10, -1, 13), matte(0x6fa53a), {13, 7, 4.6f}, 0.3f);
-    for (const float x : {-24.f, -17.f}) toadstool(m, at(x, -11, 0) * sized(x / -40), matte(0xd9953c));
+    for (const float x : {-24.f, -17.f})
+        toadstool(m, at(x, -11, 0) * sized(x / -40), matte(0xd9953c));
     fern(m, at(14, -10, 0), 15);
     return m;
 }
@@ -57,8 +61,10 @@ Model toadstools(const Material& cap, float size) {
 Model runeStone() {
     Model m;
     m.blob(at(0, 0, 22) * roll(4), kMossyRock, {13, 7, 32}, 0.6f);
-    const vec3 strokes[][2] = {{{0, 0, -14}, {0, 0, 14}}, {{0, 0, 14}, {6, 0, 7}}, {{6, 0, 7}, {-6, 0, -2}}, {{-6, 0, -2}, {0, 0, -8}}};
-    for (const auto& stroke : strokes) m.rod(at(0, -7, 27), kStarlight, stroke[0], stroke[1], 0.9f, 0.9f);
+    const vec3 strokes[][2] = {
+        {{0, 0, -14}, {0, 0, 14}}, {{0, 0, 14}, {6, 0, 7}}, {{6, 0, 7}, {-6, 0, -2}}, {{-6, 0, -2}, {0, 0, -8}}};
+    for (const auto& stroke : strokes)
+        m.rod(at(0, -7, 27), kStarlight, stroke[0], stroke[1], 0.9f, 0.9f);
     rubble(m, mat4(1), kMossyRock, {11, 16}, 5, 5);
     return m;
 }
@@ -66,10 +72,11 @@ Model runeStone() {
 Model ruinedArch() {
     Model m;
     m.slab(mat4(1), kGreyStone,
-           {{-42, 0}, {-15, 0}, {-15, 34}, {-10, 45}, {0, 50}, {10, 45}, {15, 34}, {15, 0}, {46, 0}, {46, 14}, {37, 14}, {37, 28},
-            {27, 28}, {27, 50}, {12, 63}, {-14, 66}, {-14, 72}, {-30, 72}, {-30, 44}, {-42, 36}},
+           {{-42, 0}, {-15, 0}, {-15, 34}, {-10, 45}, {0, 50},  {10, 45},  {15, 34},  {15, 0},   {46, 0},   {46, 14},
+            {37, 14}, {37, 28}, {27, 28},  {27, 50},  {12, 63}, {-14, 66}, {-14, 72}, {-30, 72}, {-30, 44}, {-42, 36}},
            6);
-    for (const vec3 spot : {vec3(-26, -3, 68), vec3(-32, -5, 52), vec3(-38, -6, 6), vec3(32, -3, 30)}) foliage(m, at(spot), kDeepLeaves, 7.5f, int(spot.z));
+    for (const vec3 spot : {vec3(-26, -3, 68), vec3(-32, -5, 52), vec3(-38, -6, 6), vec3(32, -3, 30)})
+        foliage(m, at(spot), kDeepLeaves, 7.5f, int(spot.z));
     rubble(m, at(30, -4, 0), kRock, {8, 18}, 4.5f, 6);
     return m;
 }
@@ -119,7 +126,8 @@ Model ribcage() {
     Model m;
     for (int k = 0; k < 6; ++k) {
         const mat4 joint = at(13.f * float(k) - 22, 0, 0) * sized(1 - 0.03f * float((k - 1) * (k - 1)));
-        for (const float side : kSides) m.tube(joint, kBone, {0, 0, 38}, {0, side * 28, 36}, {-4, side * 19, 0}, 2.6f, 1.3f);
+        for (const float side : kSides)
+            m.tube(joint, kBone, {0, 0, 38}, {0, side * 28, 36}, {-4, side * 19, 0}, 2.6f, 1.3f);
         m.blob(joint * at(0, 0, 38), kBone, {7, 4, 4}, 0.6f);
         m.rod(joint, kBone, {0, 0, 40}, {3, 0, 49}, 2.2f, 0.2f);
     }
@@ -141,7 +149,8 @@ Model treasure() {
     const mat4 chest = at(6, 6, 0) * yaw(-20);
     m.box(chest * at(0, 0, 7), kBoards, {13, 8, 7});
     m.blob(chest * at(0, 10, 21) * pitch(-15), kBoards, {13, 3.5f, 8.5f}, 0.4f);
-    for (const float side : kSides) m.box(chest * at(side * 9, 0, 7), kGold, {1.4f, 8.4f, 7.3f});
+    for (const float side : kSides)
+        m.box(chest * at(side * 9, 0, 7), kGold, {1.4f, 8.4f, 7.3f});
     coinHeap(m, chest * at(0, 0, 14) * sized(1.2f, 0.75f, 1), 9);
     coinHeap(m, at(-12, -5, 0), 13);
     return m;

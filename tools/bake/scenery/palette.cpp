@@ -8,7 +8,8 @@ namespace bake::scenery {
 
 Colour capped(const Material& material, const Spot& spot) {
     const float grit = fractalNoise(spot.local * 0.1f / material.grain, 3);
-    const Colour colour = mix(material.colour, material.second(), smoothstep(0.66f, 0.72f, std::abs(spot.normal.z) + 0.2f * grit));
+    const Colour colour =
+        mix(material.colour, material.second(), smoothstep(0.66f, 0.72f, std::abs(spot.normal.z) + 0.2f * grit));
     return darker(colour, 0.05f + 0.07f * grit);
 }
 

@@ -27,7 +27,8 @@ void gatehouse(Model& m, const mat4& place, float height) {
     portcullis(m, gate, 12.5f, 33);
     shield(m, gate * at(0, -3, height - 7) * sized(0.85f), kRoyalBlue);
     m.box(gate * at(0, -11, 1), kBoards, {13, 12, 1.2f});
-    for (const float side : kSides) m.rod(gate, kIron, {side * 12, -21, 2}, {side * 17, 0, 34}, 0.55f, 0.55f);
+    for (const float side : kSides)
+        m.rod(gate, kIron, {side * 12, -21, 2}, {side * 17, 0, 34}, 0.55f, 0.55f);
 }
 
 // The walls, their four towers and the gate.
@@ -46,7 +47,8 @@ void bailey(Model& m, int level) {
                 turret(m, corner, {.radius = plan.radius, .height = plan.height, .rise = level == 1 ? 0 : plan.rise});
         }
     for (const Wall wall : {Wall::left, Wall::right})
-        for (const float along : kSides) banner(m, onWall(wall, half, along * 13, height - 6), kRoyalBlue);
+        for (const float along : kSides)
+            banner(m, onWall(wall, half, along * 13, height - 6), kRoyalBlue);
     foliage(m, at(-half.x - 7, 2, 4), kSummerLeaves, 9, 1);
     foliage(m, at(-half.x - 8, -12, 3), kSummerLeaves, 6, 2);
     foliage(m, at(half.x - 21, -half.y - 8, 3), kSummerLeaves, 7, 3);
@@ -54,7 +56,12 @@ void bailey(Model& m, int level) {
 
 void keep(Model& m, int level) {
     const mat4 yard = at(0, 6, 0);
-    const Hall plan{.half = {24, 25}, .eaves = 58.f + 14.f * float(level), .rise = 28, .walls = kStone, .roof = kBlueSlate, .timbered = false};
+    const Hall plan{.half = {24, 25},
+                    .eaves = 58.f + 14.f * float(level),
+                    .rise = 28,
+                    .walls = kStone,
+                    .roof = kBlueSlate,
+                    .timbered = false};
     if (level < 3)
         hall(m, yard, plan);
     else
@@ -67,7 +74,8 @@ void keep(Model& m, int level) {
     if (level < 3) shield(m, yard * onWall(Wall::front, plan.half, 0, plan.eaves + 6) * sized(0.9f), kRoyalBlue);
     if (level == 2) flaggedTurret(m, yard * at(8, 16, 0), {.radius = 15, .height = 148, .rise = 42}, kScarlet);
     if (level < 3) return;
-    constexpr Material kGiltTile{.colour = rgb(0xffd24e), .metal = 0.6f, .pattern = patterns::shingles, .accent = rgb(0xc2841e)};
+    constexpr Material kGiltTile{
+        .colour = rgb(0xffd24e), .metal = 0.6f, .pattern = patterns::shingles, .accent = rgb(0xc2841e)};
     flaggedTurret(m, yard * at(0, 2, 0), {.radius = 18, .height = 166, .rise = 52, .roof = kGiltTile}, kRoyalBlue);
     for (const float side : kSides)
         turret(m, yard * at(side * 24, side * -12, 92), {.radius = 8, .height = 44 + side * 6, .rise = 30});
@@ -80,7 +88,8 @@ Model cottage() {
     door(m, onWall(Wall::front, kCottage.half, -7, 0), 7.5f, 26);
     window(m, onWall(Wall::front, kCottage.half, 14, 15), kLamplight, 0.85f);
     for (const Wall wall : {Wall::left, Wall::right})
-        for (const float along : kSides) shutteredWindow(m, onWall(wall, kCottage.half, along * 15, 16), matte(0x3d7fc4));
+        for (const float along : kSides)
+            shutteredWindow(m, onWall(wall, kCottage.half, along * 15, 16), matte(0x3d7fc4));
     barrel(m, at(20, -40, 0) * sized(0.85f));
     foliage(m, at(-28, -33, 4), kSummerLeaves, 6.5f, 1);
     return m;
@@ -100,7 +109,8 @@ void wallStumps(Model& m, const Material& walls, float height, float decay) {
         const float reach = kCottage.half[side % 2];
         std::vector<vec2> outline{{reach, 0}, {-reach, 0}};
         for (int k = 0; k <= 6; ++k)
-            outline.emplace_back(reach * float(k - 3) / 3, 8 + height * (1 - decay * (side == 0 ? 0.95f : hashed(k, side))));
+            outline.emplace_back(reach * float(k - 3) / 3,
+                                 8 + height * (1 - decay * (side == 0 ? 0.95f : hashed(k, side))));
         m.slab(onWall(Wall(side), kCottage.half - 1.5f, 0, 0), walls, outline, 1.5f);
     }
 }
@@ -108,7 +118,8 @@ void wallStumps(Model& m, const Material& walls, float height, float decay) {
 void rafters(Model& m) {
     for (int k = -2; k <= 2; ++k)
         for (const float side : kSides)
-            m.rod(at(0, 15.f * float(k), kCottage.eaves), kCutWood, {side * 27, 0, -3}, {0, 0, kCottage.rise - 1}, 1.3f, 1.3f);
+            m.rod(at(0, 15.f * float(k), kCottage.eaves), kCutWood, {side * 27, 0, -3}, {0, 0, kCottage.rise - 1}, 1.3f,
+                  1.3f);
     m.rod(at(0, 0, kCottage.eaves + kCottage.rise), kCutWood, {0, -33, 0}, {0, 33, 0}, 1.6f, 1.6f);
 }
 
@@ -124,7 +135,8 @@ void millSail(Model& m, const mat4& place) {
     m.box(place * at(0, 0, 29), kTimber, {1.4f, 1.4f, 29});
     m.box(place * at(8, 0.6f, 36), kLinen, {7.5f, 0.3f, 21});
     m.box(place * at(8, 0.5f, 51), kScarlet, {7.5f, 0.4f, 3});
-    for (int k = 0; k < 5; ++k) m.box(place * at(7, -0.2f, 15 + 10.5f * float(k)), kWood, {9, 0.6f, 0.6f});
+    for (int k = 0; k < 5; ++k)
+        m.box(place * at(7, -0.2f, 15 + 10.5f * float(k)), kWood, {9, 0.6f, 0.6f});
     m.box(place * at(15.5f, -0.2f, 36), kWood, {0.6f, 0.6f, 21});
 }
 
@@ -143,14 +155,15 @@ Model millWithoutSails() {
 void guardianStatue(Model& m, const mat4& place) {
     m.lathe(place * sized(1, 0.8f, 1), kGold, {{13, 0}, {10, 14}, {7, 28}, {10, 38}, {4, 43}});
     m.ball(place * at(0, 0, 49), kGold, 7.5f);
-    for (int k = 0; k < 6; ++k) m.rod(place * onRound(60.f * float(k), 6, 53), kGold, {}, {0, -1.5f, 8}, 2, 0.5f);
+    for (int k = 0; k < 6; ++k)
+        m.rod(place * onRound(60.f * float(k), 6, 53), kGold, {}, {0, -1.5f, 8}, 2, 0.5f);
     m.tube(place, kGold, {9, 0, 38}, {19, -2, 40}, {18, -4, 53}, 3.6f, 2.8f);
     sword(m, place * at(18, -4, 58) * sized(1.15f));
     shield(m, place * at(-8, -10, 23) * yaw(-15) * sized(1.25f), kRoyalBlue);
     for (const float side : kSides)
         for (int k = 0; k < 5; ++k)
-            m.blob(place * at(side * 5, 7, 35) * roll(side * (28 + 19.f * float(k))) * at(0, 0, 19 - 1.5f * float(k)), kMarble,
-                   {4, 1.4f, 19 - 2.f * float(k)});
+            m.blob(place * at(side * 5, 7, 35) * roll(side * (28 + 19.f * float(k))) * at(0, 0, 19 - 1.5f * float(k)),
+                   kMarble, {4, 1.4f, 19 - 2.f * float(k)});
 }
 
 } // namespace
@@ -172,7 +185,8 @@ Model taxedHouse(float phase) {
     Model m = cottage();
     for (int k = 0; k < 3; ++k) {
         const float age = (float(k) + phase) / 3;
-        m.blob(at(kChimneyTop + vec3(5 * std::sin(age * 7), 0, 30 * age)) * yaw(360 * age) * sized(std::sqrt(std::sin(age * kPi) + 0.01f)),
+        m.blob(at(kChimneyTop + vec3(5 * std::sin(age * 7), 0, 30 * age)) * yaw(360 * age) *
+                   sized(std::sqrt(std::sin(age * kPi) + 0.01f)),
                {.colour = rgb(0xffd23e), .metal = 1, .glow = 0.4f}, {5.5f, 1.5f, 5.5f});
     }
     return m;
@@ -203,7 +217,8 @@ Model risingHouse(int stage) {
 Model windmill(float phase) {
     Model m = millWithoutSails();
     const mat4 hub = at(0, -36, kMillHeight) * pitch(-6);
-    for (int k = 0; k < 4; ++k) millSail(m, hub * roll(90 * (float(k) + phase) + 30));
+    for (int k = 0; k < 4; ++k)
+        millSail(m, hub * roll(90 * (float(k) + phase) + 30));
     m.ball(hub * at(0, -2, 0), kGold, 4.2f);
     return m;
 }
@@ -217,7 +232,8 @@ Model risingWindmill(int stage) {
         scaffold(m, mat4(1), {33, 33}, std::min(height - 12, 56.f));
         return m;
     }
-    for (int k = 0; k < 9; ++k) m.box(onRound(95 + 19.f * float(k), 25, height), kStone, {4.8f, 2.2f, 4 + 18 * hashed(k, 3)});
+    for (int k = 0; k < 9; ++k)
+        m.box(onRound(95 + 19.f * float(k), 25, height), kStone, {4.8f, 2.2f, 4 + 18 * hashed(k, 3)});
     millSail(m, at(44, -36, 1) * yaw(50) * pitch(-58));
     fallenBeams(m);
     return m;
@@ -228,7 +244,8 @@ Model guardTower(float phase) {
     turret(m, mat4(1), {.radius = 20, .height = 78});
     door(m, onRound(0, 21, 0), 7, 24);
     banner(m, onRound(-75, 19, 48), kRoyalBlue);
-    for (int k = 0; k < 4; ++k) m.rod(onRound(90.f * float(k) + 20, 17, 76), kTimber, {}, {0, 0, 26}, 1.7f, 1.7f);
+    for (int k = 0; k < 4; ++k)
+        m.rod(onRound(90.f * float(k) + 20, 17, 76), kTimber, {}, {0, 0, 26}, 1.7f, 1.7f);
     spire(m, at(0, 0, 102), kBlueSlate, 27, 28);
     pennant(m, at(0, 0, 129), kScarlet, phase);
     return m;
@@ -237,12 +254,14 @@ Model guardTower(float phase) {
 Model mageTower(float phase) {
     Model m;
     m.lathe(mat4(1), kStone, {{23, 0}, {18, 12}, {13, 66}, {20, 76}, {20, 82}, {0, 82}}, 24);
-    for (const vec2 band : {vec2(16, 36), vec2(20, 78)}) m.torus(at(0, 0, band.y), kGold, band.x, 1.5f);
+    for (const vec2 band : {vec2(16, 36), vec2(20, 78)})
+        m.torus(at(0, 0, band.y), kGold, band.x, 1.5f);
     door(m, onRound(0, 19.5f, 0), 6.5f, 23);
     window(m, onRound(-35, 14.5f, 46), kStarlight);
-    for (int k = 0; k < 4; ++k) m.tube(yaw(90.f * float(k) + 15), kGold, {0, -16, 82}, {0, -26, 98}, {0, -13, 112}, 2.8f, 0.6f);
-    m.lathe(at(0, 0, 108 + 1.2f * std::sin(phase * kTau)) * yaw(60 * phase), {.colour = rgb(0x62ccff), .gloss = 1, .glow = 0.6f},
-            {{0, -18}, {9.5f, -3}, {9.5f, 5}, {0, 21}}, 6);
+    for (int k = 0; k < 4; ++k)
+        m.tube(yaw(90.f * float(k) + 15), kGold, {0, -16, 82}, {0, -26, 98}, {0, -13, 112}, 2.8f, 0.6f);
+    m.lathe(at(0, 0, 108 + 1.2f * std::sin(phase * kTau)) * yaw(60 * phase),
+            {.colour = rgb(0x62ccff), .gloss = 1, .glow = 0.6f}, {{0, -18}, {9.5f, -3}, {9.5f, 5}, {0, 21}}, 6);
     return m;
 }
 
@@ -250,10 +269,12 @@ Model monument() {
     Model m;
     m.lathe(yaw(22.5f), kTrim, {{46, 0}, {46, 5}, {39, 5}, {39, 10}, {0, 10}}, 8);
     m.box(at(0, 0, 27), kMarble, {17, 17, 18});
-    for (const float z : {13.f, 45.f}) m.box(at(0, 0, z), kMarble, {21, 21, 3});
+    for (const float z : {13.f, 45.f})
+        m.box(at(0, 0, z), kMarble, {21, 21, 3});
     m.blob(at(0, -17, 29), kGold, {8, 1.5f, 8});
     guardianStatue(m, at(0, 0, 48) * yaw(-15) * sized(1.15f));
-    for (const float side : kSides) brazier(m, at(side * 27, -22, 10) * sized(0.8f), side / 4);
+    for (const float side : kSides)
+        brazier(m, at(side * 27, -22, 10) * sized(0.8f), side / 4);
     coinHeap(m, at(0, -29, 10), 10);
     return m;
 }

@@ -20,7 +20,8 @@ Plate plateAt(vec2 point) {
     float tone = 0;
     for (int k = 0; k < 9; ++k) {
         const ivec2 cell = home + ivec2(k % 3 - 1, k / 3 - 1);
-        const vec2 offset = vec2(cell) + 0.1f + 0.8f * vec2(hashed(cell.x, cell.y, 1), hashed(cell.x, cell.y, 2)) - point;
+        const vec2 offset =
+            vec2(cell) + 0.1f + 0.8f * vec2(hashed(cell.x, cell.y, 1), hashed(cell.x, cell.y, 2)) - point;
         if (glm::dot(offset, offset) < glm::dot(nearest, nearest)) {
             second = nearest;
             nearest = offset;
@@ -67,11 +68,19 @@ Colour soilColour(Soil soil, vec2 point) {
     switch (soil) {
     case Soil::mud: return puddled(blotched(0x7a5836, 0x97703f, ground, 60), 0x8fa3a0, ground, -0.62f);
     case Soil::bog: return puddled(blotched(0x3f5433, 0x5f6d35, ground, 48), 0x41786c, ground, -0.3f);
-    case Soil::blight: return cracked(blotched(0x57506a, 0x726d78, ground, 70), rgb(0x383148), plates(30), 0.035f, 0.8f * inPlaces(-0.1f));
+    case Soil::blight:
+        return cracked(blotched(0x57506a, 0x726d78, ground, 70), rgb(0x383148), plates(30), 0.035f,
+                       0.8f * inPlaces(-0.1f));
     case Soil::leafMould: return blotched(0x2f5f2e, 0x4b7430, ground, 44);
-    case Soil::dust: return cracked(blotched(0xbb8750, 0xd4a764, ground, 80), rgb(0x8a5a36), plates(26), 0.035f, 0.7f * inPlaces(0.05f));
-    case Soil::rock: return cracked(blotched(0x84838a, 0xa39f9a, ground, 70), rgb(0x585866), plates(50), 0.028f, 0.9f * inPlaces(-0.45f));
-    case Soil::ash: return cracked(blotched(0x3f363e, 0x5c5054, ground, 60), mix(rgb(0x261f28), rgb(0xff7a26), inPlaces(0)), plates(44), 0.032f, inPlaces(-0.5f));
+    case Soil::dust:
+        return cracked(blotched(0xbb8750, 0xd4a764, ground, 80), rgb(0x8a5a36), plates(26), 0.035f,
+                       0.7f * inPlaces(0.05f));
+    case Soil::rock:
+        return cracked(blotched(0x84838a, 0xa39f9a, ground, 70), rgb(0x585866), plates(50), 0.028f,
+                       0.9f * inPlaces(-0.45f));
+    case Soil::ash:
+        return cracked(blotched(0x3f363e, 0x5c5054, ground, 60), mix(rgb(0x261f28), rgb(0xff7a26), inPlaces(0)),
+                       plates(44), 0.032f, inPlaces(-0.5f));
     case Soil::snow: return blotched(0xcfdcf0, 0xf8fbff, ground, 80);
     case Soil::cobbles: return cracked(blotched(0xaaa294, 0xc2b9a6, ground, 50), rgb(0x6f6c52), plates(15), 0.075f, 1);
     }
