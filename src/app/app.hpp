@@ -2,7 +2,7 @@
 
 #include "engine/events.hpp"
 #include "engine/platform.hpp"
-#include "engine/ref.hpp"
+#include "engine/signal.hpp"
 #include "rules/build_switches.hpp"
 
 #include <memory>
@@ -42,6 +42,7 @@ private:
 
     std::unique_ptr<Game> game_;
     std::unique_ptr<StartUp> startUp_;
+    Subscription events_;
 };
 
 } // namespace dunmarrow

@@ -11,9 +11,6 @@ namespace dunmarrow {
 
 class Shell;
 
-// The key of a display word: "Don't Stop" gives "dont_stop".
-std::string get_name_id(std::string_view text);
-
 // The texts of the game by key, in the language that the player chose, and the file that remembers the choice.
 class korviLang {
 public:

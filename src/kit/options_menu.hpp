@@ -20,6 +20,10 @@ public:
         std::string over;
     };
 
+    // The states of a switch in which each shows the other's picture while it is touched.
+    static std::vector<State> twoStates(const std::string& firstCaption, const std::string& firstImage,
+                                        const std::string& secondCaption, const std::string& secondImage);
+
     korviOptions(Shell& shell, const std::string& caption, const std::string& closedImage, const std::string& openImage,
                  Direction direction, double firstOffset);
 
@@ -44,7 +48,7 @@ public:
 private:
     class Item;
 
-    Item& addItem(std::vector<State> states, Action callback, std::function<int()> valuecheck, bool inRow);
+    void addItem(std::vector<State> states, Action callback, std::function<int()> valuecheck, bool inRow);
     double get_size() const;
     void fadeColumn();
     void addBackdrop();

@@ -25,7 +25,7 @@ public:
 Panel& add_bg(Group& parent, std::string_view name, double w, double h);
 // The same with a black fill and, unless the title is empty, a title bar.
 Panel& add_bg_title(Shell& shell, Group& parent, std::string_view name, double w, double h, const std::string& title);
-// A title bar about its origin; at width 40 it holds 100 points of text. Longer titles are drawn smaller.
+// A title bar about its origin; at width 40 it holds 92 points of text. Longer titles are drawn smaller.
 Panel& add_title(Shell& shell, Group& parent, const std::string& text, double w = 40);
 
 // The usual window from (0, 0) to (w, h): black fill, frame, and a title bar unless the title is empty.

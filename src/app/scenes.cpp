@@ -1,0 +1,42 @@
+#include "app/scenes.hpp"
+
+#include "services/game.hpp"
+
+namespace dunmarrow {
+
+namespace {
+
+template <class Screen>
+std::unique_ptr<Scene> make(Game& game, const SceneParams& params) {
+    if constexpr (std::is_constructible_v<Screen, Game&, const SceneParams&>)
+        return std::make_unique<Screen>(game, params);
+    else if constexpr (std::is_constructible_v<Screen, Game&>)
+        return std::make_unique<Screen>(game);
+    else
+        return std::make_unique<Screen>(game.stage);
+}
+
+} // namespace
+
+std::unique_ptr<Scene> makeScene(Game& game, SceneId id, const SceneParams& params) {
+    switch (id) {
+    case SceneId::screenMenu: break;
+    case SceneId::screenMap: break;
+    case SceneId::screenLevelOver: break;
+
+    case SceneId::screenGame: break;
+
+    case SceneId::screenCity: break;
+
+    case SceneId::ScreenMore: break;
+
+    case SceneId::screenOptions: break;
+    case SceneId::screenGameOver: break;
+    case SceneId::screenAbility: break;
+    case SceneId::screenShop: break;
+    case SceneId::screenArena: break;
+    }
+    return make<Scene>(game, params);
+}
+
+} // namespace dunmarrow

@@ -1,0 +1,82 @@
+#include "kit/comic.hpp"
+
+#include "kit/pointer.hpp"
+#include "kit/shell.hpp"
+#include "kit/windows.hpp"
+
+#include <fmt/core.h>
+
+namespace dunmarrow {
+
+namespace {
+
+constexpr int kStoryPages = 8;
+constexpr Millis kFrameFadeIn = 500;
+constexpr Millis kPageFade = 300;
+constexpr Millis kPageFadePerFrame = 200;
+
+} // namespace
+
+korviComix::korviComix(Shell& shell, std::string folder, int firstPage, int pageCount, std::function<void()> onClose)
+    : Group(shell.stage), shell_(shell), folder_(std::move(folder)), onClose_(std::move(onClose)), layer_(addGroup()),
+      counter_(addText({}, {shell.W / 2, (shell.H + areaHeight()) / 2}, fontMain, 12 * shell.scaleGraphics)),
+      page_(firstPage), pagesLeft_(pageCount) {
+    shell.stage.onTouch(*this, [this](const TouchEvent& event) {
+        if (event.phase == TouchPhase::began) advance();
+        return false;
+    });
+    onKey([this](const KeyEvent& event) {
+        if (event.isDown() || isButtonX(event.key)) return;
+        if (isButtonB(event.key))
+            close();
+        else
+            advance();
+    });
+    advance();
+}
+
+double korviComix::areaHeight() const {
+    return shell_.H - (40 + 1.25 * shell_.options.options_save_border_h) * shell_.scaleGraphics;
+}
+
+void korviComix::advance() {
+    if (dead_ || pagesLeft_ <= 0) return;
+    const bool allRevealed = shell_.progress.comix_get_max() == kStoryPages;
+    counter_.setText(fmt::format("{} {}/{}", shell_.get_txt("page"), page_, allRevealed ? "8" : "?"));
+
+    const std::string path = fmt::format("{}/{}_{}.png", folder_, page_, frames_.size() + 1);
+    if (stage().pictures.exists(path))
+        showFrame(path);
+    else if (frames_.empty())
+        close();
+    else
+        turnPage();
+}
+
+void korviComix::showFrame(const std::string& path) {
+    Image& frame = layer_.addImage(path, shell_.centre());
+    if (frame.picture()) frame.setScale(std::min(shell_.W / frame.width(), areaHeight() / frame.height()));
+    fadeIn(frame, kFrameFadeIn);
+    frames_.emplace_back(frame);
+}
+
+// The older frames vanish first.
+void korviComix::turnPage() {
+    Millis time = kPageFade;
+    for (const Ref<Image>& frame : std::exchange(frames_, {})) {
+        time += kPageFadePerFrame;
+        frame->cancelTweens();
+        frame->fadeOutAndRemove(time);
+    }
+    ++page_;
+    if (--pagesLeft_ > 0)
+        after(time, [this] { advance(); });
+    else
+        after(time, [this] { close(); });
+}
+
+void korviComix::close() {
+    if (!std::exchange(dead_, true) && onClose_) onClose_();
+}
+
+} // namespace dunmarrow
