@@ -42,11 +42,11 @@ void StartUp::finishNow() {
 }
 
 void StartUp::runStep() {
-    static constexpr std::array kSteps{
-        &StartUp::readLevelFile, &StartUp::readDataFile,   &StartUp::checkLevels,     &StartUp::prepareAdvisor,
-        &StartUp::loadMoreGames, &StartUp::startAnalytics, &StartUp::listenForResize, &StartUp::loadProfile,
-        &StartUp::registerMusic, &StartUp::registerSounds, &StartUp::openMenu,        &StartUp::startInfoPanel,
-        &StartUp::takeDesktopData};
+    static constexpr std::array kSteps{&StartUp::readLevelFile,   &StartUp::readDataFile,  &StartUp::checkLevels,
+                                       &StartUp::prepareAdvisor,  &StartUp::loadMoreGames, &StartUp::startAnalytics,
+                                       &StartUp::listenForResize, &StartUp::loadProfile,   &StartUp::registerMusic,
+                                       &StartUp::registerSounds,  &StartUp::openMenu,      &StartUp::startInfoPanel,
+                                       &StartUp::takeDesktopData};
     if (stepsDone_ == kSteps.size()) return finish();
 
     (this->*kSteps[stepsDone_++])();

@@ -31,9 +31,12 @@ korviLang::korviLang(Shell& shell) : shell_(shell), langObjEn_(readTable(shell.p
 }
 
 std::string korviLang::lang_names(std::string_view id) {
-    constexpr std::pair<std::string_view, std::string_view> kNames[]{
-        {"en", "English"},  {"es", "Espanol"},                {"ru", "Russian"},
-        {"jp", "Japanese"}, {"zh_tw", "Chinese-Traditional"}, {"zh_cn", "Chinese-Simplified"}};
+    constexpr std::pair<std::string_view, std::string_view> kNames[]{{"en", "English"},
+                                                                     {"es", "Espanol"},
+                                                                     {"ru", "Russian"},
+                                                                     {"jp", "Japanese"},
+                                                                     {"zh_tw", "Chinese-Traditional"},
+                                                                     {"zh_cn", "Chinese-Simplified"}};
     for (const auto& [known, name] : kNames)
         if (known == id) return std::string(name);
     return std::string(id);

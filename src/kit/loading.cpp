@@ -44,10 +44,11 @@ void korviLoading::showError() {
         if (event.isDown()) hide_loading();
     });
     // The tap that dismisses the notice must not buy anything beneath it.
-    loading_wnd_->onTouch([dismiss = whileAlive(*opening_, [this] { hide_loading(); })](const TouchEvent& event) mutable {
-        if (event.phase == TouchPhase::ended) dismiss();
-        return true;
-    });
+    loading_wnd_->onTouch(
+        [dismiss = whileAlive(*opening_, [this] { hide_loading(); })](const TouchEvent& event) mutable {
+            if (event.phase == TouchPhase::ended) dismiss();
+            return true;
+        });
 }
 
 } // namespace dunmarrow

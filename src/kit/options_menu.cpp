@@ -64,8 +64,9 @@ private:
 korviOptions::korviOptions(Shell& shell, const std::string& caption, const std::string& closedImage,
                            const std::string& openImage, Direction direction, double firstOffset)
     : Group(shell.stage), shell_(shell), direction_(direction), firstOffset_(firstOffset) {
-    addExtSwitch({glowing(caption, closedImage), glowing(caption, openImage)}, [this] { toggle(); },
-                 [this] { return opened_ ? 1 : 0; });
+    addExtSwitch(
+        {glowing(caption, closedImage), glowing(caption, openImage)}, [this] { toggle(); },
+        [this] { return opened_ ? 1 : 0; });
     listener_ = shell.stage.onTouch(*this, [this](const TouchEvent& event) {
         touched(event);
         return false;
@@ -96,14 +97,16 @@ std::vector<korviOptions::State> korviOptions::twoStates(const std::string& firs
 
 void korviOptions::addSoundSwitch() {
     korviSounds& sounds = shell_.korviSoundsIns;
-    addSwitch(twoStates("sound_on", "image/gui/btn_sound.png", "sound_off", "image/gui/btn_sound_off.png"),
-              [&sounds] { sounds.switchSound(); }, [&sounds] { return sounds.getSoundBol() ? 0 : 1; });
+    addSwitch(
+        twoStates("sound_on", "image/gui/btn_sound.png", "sound_off", "image/gui/btn_sound_off.png"),
+        [&sounds] { sounds.switchSound(); }, [&sounds] { return sounds.getSoundBol() ? 0 : 1; });
 }
 
 void korviOptions::addMusicSwitch() {
     korviSounds& sounds = shell_.korviSoundsIns;
-    addSwitch(twoStates("music_on", "image/gui/btn_music.png", "music_off", "image/gui/btn_music_off.png"),
-              [&sounds] { sounds.switchMusic(); }, [&sounds] { return sounds.getMusicBol() ? 0 : 1; });
+    addSwitch(
+        twoStates("music_on", "image/gui/btn_music.png", "music_off", "image/gui/btn_music_off.png"),
+        [&sounds] { sounds.switchMusic(); }, [&sounds] { return sounds.getMusicBol() ? 0 : 1; });
 }
 
 void korviOptions::addItem(std::vector<State> states, Action callback, std::function<int()> valuecheck, bool inRow) {

@@ -63,7 +63,8 @@ void korviText::placeWords(std::string_view text) {
 
 void korviText::placeColoured(std::string_view word) {
     const auto place = [this](std::string_view piece) {
-        cutAt(piece, kLineBreak, [this](std::string_view part) { placePiece(part); }, [this] { newLine(); });
+        cutAt(
+            piece, kLineBreak, [this](std::string_view part) { placePiece(part); }, [this] { newLine(); });
     };
     for (const auto& mark : kColourMarks) {
         if (word.find(mark.first) == word.npos) continue;

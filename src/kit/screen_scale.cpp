@@ -17,7 +17,8 @@ double unitFor(Size screen) {
         double shortSide;
         double unit;
     };
-    constexpr std::array<Step, 7> kSteps{{{1500, 4}, {1100, 3.5}, {1000, 3}, {800, 2.5}, {600, 2}, {480, 1.6}, {450, 1.5}}};
+    constexpr std::array<Step, 7> kSteps{
+        {{1500, 4}, {1100, 3.5}, {1000, 3}, {800, 2.5}, {600, 2}, {480, 1.6}, {450, 1.5}}};
     const double shortSide = std::min(screen.w, screen.h);
     if (shortSide >= 1600) return std::floor(screen.w / 250) / 2;
     for (const Step& step : kSteps)
