@@ -21,7 +21,7 @@ mat4 ranger(Model& m, const mat4& place, const Motion& motion) {
     legs(b, kLinen, kDarkLeather);
     cape(b, {kForest, kNavy, 18, 3, 2});
     face(b, {.eye = {.iris = matte(0x4a7a30), .frown = 10}});
-    hair(b, hairOf(0x9a5426));
+    cap(b, hairOf(0x9a5426), {.brow = 66, .radius = 10.7f, .fringe = 16});
     hood(b, kForest, matte(0xe6c870), 9);
     quiver(b, kLeather, kWhite);
     bow(b, kWood, kLinen, 17);

@@ -114,7 +114,7 @@ mat4 fox(Model& m, const mat4& place, const Motion& motion) {
     m.blob(q.body * at(0, -7.5f, 1.5f), kWhite, {3.4f, 3, 4});
     q.dressLegs(patterned(0xf07a24, patterns::tipped, 1, rgb(0x342030)), kInk, 2.1f, 1);
     const float wag = 3 * motion.wave();
-    m.strand(q.body, patterned(0xf07a24, patterns::banded, 17, rgb(0xfff2e0)),
+    m.strand(q.body, patterned(0xf07a24, patterns::banded, 6.2f, rgb(0xfff2e0)),
              {{{wag, 23, 9}, 0.3f}, {{wag * 0.6f, 19, 5}, 3.8f}, {{wag * 0.2f, 13.5f, 2.5f}, 3.4f}, {{0, 8, 2}, 1.4f}});
     const mat4 head = q.body * at(0, -10, 7) * yaw(motion.act == Act::idle ? 18 * motion.wave() : 0);
     m.blob(head, kCoat, {5.2f, 4.6f, 4.3f});

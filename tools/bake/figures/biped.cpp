@@ -5,9 +5,13 @@
 namespace bake::figures {
 namespace {
 
-constexpr float kStature = 1.08f;
+
 constexpr float kLegLength = 14.5f, kArmLength = 13, kAnkleHeight = 2.8f;
 constexpr float kChinUp = 13; // degrees, so that the high camera sees the face
+
+constexpr float kGlance = 11; // degrees to the viewer's side, so that a profile shows some of the face
+
+float handedness(Style style) { return style == Style::bow ? 1 : -1; }
 
 // The whole figure's leap, spin, hover and fall.
 mat4 carriage(const Pose& pose, const Motion& motion, const Build& build) {
@@ -18,7 +22,7 @@ mat4 carriage(const Pose& pose, const Motion& motion, const Build& build) {
 }
 
 mat4 held(vec3 hand, const Grip& grip, float side) {
-    return at(hand) * yaw(side * grip.yaw) * pitch(grip.pitch) * roll(side * grip.roll);
+    return at(hand) * yaw(side * grip.yaw) * pitch(grip.pitch) * roll(side * grip.roll) * yaw(grip.bank);
 }
 
 std::array<Limb, 2> reachArms(const mat4& root, const mat4& chest, const Pose& pose, Style style, const Build& build) {
@@ -67,7 +71,7 @@ vec3 jointBetween(vec3 root, vec3 end, float length, vec3 pole) {
 
 Biped::Biped(Model& model, const mat4& place, const Motion& motion, Style style, const Build& build)
     : model(model), place(place), motion(motion), style(style), build(build), pose(poseFor(style, motion)),
-      root(place * sized(style == Style::bow ? 1 : -1, 1, 1) * carriage(pose, motion, build)) {
+      root(place * sized(handedness(style), 1, 1) * carriage(pose, motion, build)) {
     const float hunch = build.hunch * (1 - motion.fall());
     const float lean = pose.lean + hunch + (build.hover > 0 && motion.walks() ? 9.f : 0.f);
     const mat4 pelvis = at(0, -pose.lunge, kLegLength * build.leg - pose.crouch) * yaw(pose.twist * 0.35f);
@@ -76,7 +80,7 @@ Biped::Biped(Model& model, const mat4& place, const Motion& motion, Style style,
 
     hips = root * pelvis;
     chest = root * ribs;
-    head = root * at(neck) * yaw(pose.twist * 0.2f) * pitch(0.4f * pose.lean + pose.nod - kChinUp) *
+    head = root * at(neck) * yaw(pose.twist * 0.2f + handedness(style) * kGlance) * pitch(0.4f * pose.lean + pose.nod - kChinUp) *
            sized(1.05f * build.head) * at(0, -0.5f, 8.2f);
     arms = reachArms(root, ribs, pose, style, build);
     for (const int k : {0, 1})

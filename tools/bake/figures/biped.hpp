@@ -7,6 +7,9 @@
 
 namespace bake::figures {
 
+// The size on the field of a figure whose build has scale 1.
+constexpr float kStature = 1.02f;
+
 // Proportions, as multiples of a man's.
 struct Build {
     float scale = 1, girth = 1, limb = 1, head = 1, leg = 1, arm = 1;

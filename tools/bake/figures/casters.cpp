@@ -23,7 +23,7 @@ mat4 healer(Model& m, const mat4& place, const Motion& motion) {
     robe(b, kAzure, kWhite, kSkin);
     tabard(b, kWhite, kAzure);
     face(b, {.eye = {.iris = matte(0x2f8fd8), .size = 1.08f, .frown = -6}, .mouth = Mouth::lips, .nose = 0.7f});
-    hair(b, hairOf(0xb85a2a));
+    cap(b, hairOf(0xb85a2a), {.brow = 62, .radius = 10.8f, .fringe = 16});
     rimmedCap(b, kWhite, kAzure, {.brow = 44, .ears = 120, .nape = 140, .radius = 12});
     for (const float side : kSides)
         for (int link = 0; link < 4; ++link)
@@ -47,7 +47,7 @@ mat4 fireMage(Model& m, const mat4& place, const Motion& motion) {
     pointedHat(b, kRed, kGold, 16, 19);
     const mat4 top = staff(b, kWood, 24);
     m.lathe(top, kGold, {{1.4f, -2}, {3.8f, 1.5f}, {4.2f, 3}}, 12);
-    flame(m, top * at(0, 0, 4), kFire, (3.8f + 2 * b.pose.power) * (1 - motion.fall()) + 0.1f, motion.t);
+    flame(m, top * at(0, 0, 4), (3.8f + 2 * b.pose.power) * (1 - motion.fall()) + 0.1f, motion.t);
     orb(b, top * at(0, -1, 4.5f), kSulphur, 2.2f);
     return b.head;
 }
@@ -62,6 +62,7 @@ mat4 shadowMage(Model& m, const mat4& place, const Motion& motion) {
     face(b, {.skin = matte(0xf2cfb4), .eye = {.iris = matte(0x7a48c0), .frown = 18, .brow = kInk}, .nose = 1.1f});
     moustache(b, kRaven, 6);
     m.tube(b.head, kRaven, {0, -7, -7.6f}, {0, -9, -11}, {0, -12, -13.5f}, 2.4f, 0.3f);
+        cap(b, kRaven, {.brow = 40, .nape = 135, .radius = 10.6f});
     m.blob(b.head * at(0, 1, 8) * pitch(-10), kMidnight, {10.4f, 10.4f, 5}, 0.8f);
     m.lathe(b.head * pitch(-10), kMidnight, {{8, 10}, {6.6f, 17}, {8, 20}, {0, 20.5f}});
     m.torus(b.head * pitch(-10) * at(0, 0, 13), kGold, 7.6f, 1);

@@ -34,7 +34,7 @@ void dragonHead(Model& m, const mat4& head, const Motion& motion, float roar) {
     m.blob(jaw * at(0, -6.4f, -1), kPlates, {4.4f, 7.6f, 1.7f}, 0.7f);
     m.blob(jaw * at(0, -6, 0.2f), kMaw, {3.6f, 6.6f, 1});
     if (roar > 0.4f && !motion.dies())
-        flame(m, jaw * at(0, -7, 2) * pitch(76), kFire, 2.4f + 3.6f * motion.blow(), motion.t);
+        flame(m, jaw * at(0, -7, 2) * pitch(70), 2.4f + 3.6f * motion.blow(), motion.t);
     for (const float side : kSides) {
         const mat4 half = head * sized(side, 1, 1);
         m.strand(half, kHorn, {{{4, 2, 4}, 2.3f}, {{7, 7, 8}, 1.9f}, {{8, 12, 10}, 1.2f}, {{7, 15, 15}, 0.15f}});
@@ -56,7 +56,7 @@ mat4 dragon(Model& m, const mat4& place, const Motion& motion) {
     const float fall = motion.fall(), windup = motion.windup(), blow = motion.blow();
     // Too broad to roll over as other beasts do, it sinks where it stands.
     const Quadruped q(m, place * at(0, 0, -17 * fall), motion.dies() ? Motion{} : motion,
-                      {.scale = 2.1f, .halfLength = 8.5f, .halfWidth = 7.5f, .height = 15, .lunge = 4});
+                      {.scale = 2.15f, .halfLength = 8.5f, .halfWidth = 7.5f, .height = 15, .lunge = 4});
     const std::vector<Knot> back{{{0, -7, 4}, 10}, {{0, 1, 2}, 10.4f}, {{0, 9, 0.5f}, 8.6f}};
     m.strand(q.body, kScales, back);
     m.strand(q.body * at(0, -2.4f, -2.2f) * sized(0.84f), kPlates, back);
@@ -91,11 +91,10 @@ mat4 dragon(Model& m, const mat4& place, const Motion& motion) {
         q.body * at(skull) * yaw(25 * fall) * pitch(4 - 30 * lift + 6 * blow - (soars ? 14.f : 0.f)) * sized(1.12f);
     dragonHead(m, head, motion, soars ? 1 : std::max({0.5f * windup, blow, motion.flinch()}));
 
-    const float flap = 0.4f * motion.wave() + 0.5f * lift - 0.5f * blow - 2.1f * fall;
+    const float flap = 0.4f * motion.wave() + 0.5f * lift - 0.5f * blow - 0.9f * fall;
     for (const float side : kSides)
         batWing(m,
-                q.body * sized(side, 1, 1) * at(6, -3, 11) * yaw(soars ? 14.f : 36.f) * pitch(-12 - 55 * fall) *
-                    roll(-20) * sized(soars ? 1.7f : 1.08f),
+                q.body * sized(side, 1, 1) * at(6, -3, 11) * yaw(soars ? 10.f : 30.f) * roll(soars ? -18.f : -36 + 30 * fall) * pitch(soars ? 8.f : 38 + 40 * fall) * sized(soars ? 1.7f : 1.08f),
                 matte(0xf08a3c), kHide, flap);
     return head * at(0, -4, 1.5f) * sized(1.05f);
 }

@@ -57,7 +57,7 @@ void ears(const Biped& b, const Face& look) {
 vec3 onCap(const Cap& cut, float u, float v) {
     const float round = u * kTau, fromNose = std::abs(u - 0.5f) * 2;
     const float edge =
-        mix(mix(cut.brow, cut.ears, smoothstep(0.22f, 0.42f, fromNose)), cut.nape, smoothstep(0.45f, 0.8f, fromNose));
+        mix(mix(cut.brow, cut.ears, smoothstep(0.25f, 0.47f, fromNose)), cut.nape, smoothstep(0.48f, 0.8f, fromNose));
     const float down = glm::radians(v * (edge + cut.fringe * (zigzag(u, 12) - 0.5f)));
     return cut.radius * vec3(std::sin(down) * -std::sin(round), std::sin(down) * std::cos(round), std::cos(down));
 }

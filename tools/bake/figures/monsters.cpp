@@ -33,7 +33,7 @@ mat4 medusa(Model& m, const mat4& place, const Motion& motion) {
         return Knot{{slither * motion.wave(1, y / 34) * std::min(1.f, 0.3f + y / 20) + 5 * std::sin(y / 5), y, z},
                     radius};
     };
-    const mat4 ground = place * sized(-1.08f, 1.08f, 1.08f) * yaw(b.pose.spin) * at(0, -18 * motion.fall(), 0);
+    const mat4 ground = place * sized(kStature) * sized(-1, 1, 1) * yaw(b.pose.spin) * at(0, -18 * motion.fall(), 0);
     m.strand(ground, kCoils,
              {{pointOf(glm::inverse(ground) * b.hips), 6.4f},
               {{0, -4, 8}, 6.4f},
@@ -49,7 +49,7 @@ mat4 medusa(Model& m, const mat4& place, const Motion& motion) {
         snakeLock(b, root, matte(k % 2 ? 0x8a44b8 : 0x2a9a78), 0.37f * float(k));
     }
     for (const Limb& arm : b.arms)
-        scimitar(m, arm.tip, metallic(0xe0b060), kIron, 19);
+        scimitar(m, arm.tip, glossy(0xffd070), kIron, 19);
     swoosh(b, 20, rgb(0xb8ffd8));
     return b.head;
 }
@@ -104,7 +104,7 @@ mat4 minotaur(Model& m, const mat4& place, const Motion& motion) {
         eye(m, onHead(b.head, side * 30, 12), side, {kEmber, 1.05f, 28, kMane}, motion);
     }
     horns(m, b.head, patterned(0xeee4c6, patterns::tipped, 1, rgb(0x8a7460)), {27, 0, 4}, {20, -8, 20}, 3.8f);
-    axe(m, b.mainHand(), metallic(0x9a9aac), 25, 11, 2);
+    axe(m, b.mainHand(), kRust, 25, 11, 2);
     swoosh(b, 30);
     return b.head;
 }
@@ -113,7 +113,7 @@ mat4 troll(Model& m, const mat4& place, const Motion& motion) {
     constexpr Material kHide = patterned(0x7ca4bc, patterns::mottled, 0.8f, rgb(0x5c80a4)), kPaunch = matte(0xb0ccd0);
     const Biped b(
         m, place, motion, Style::smash,
-        {.scale = 1.8f, .girth = 1.4f, .limb = 1.25f, .head = 0.66f, .leg = 0.88f, .arm = 1.35f, .hunch = 17});
+        {.scale = 1.9f, .girth = 1.4f, .limb = 1.25f, .head = 0.66f, .leg = 0.88f, .arm = 1.35f, .hunch = 17});
     brawn(b, kHide, kHide);
     m.blob(b.chest * at(0, -4, -3), kPaunch, {8.6f, 7.4f, 7.2f});
     skirt(b, {kFur, kDarkLeather, 7, 1, 3});

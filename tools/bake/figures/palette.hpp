@@ -11,8 +11,10 @@ constexpr Material kInk = matte(0x241622), kWhite = matte(0xf8f5ee), kBone = mat
 constexpr Material kMaw = matte(0x6e1424), kTongue = matte(0xe8606e);
 
 constexpr Material kSteel = metallic(0xa9b9d0), kGold = metallic(0xf7bf3a), kIron = metallic(0x646878);
+// A flat blade mirrors little but the ground, so it is painted bright instead.
+constexpr Material kBlade = {.colour = rgb(0xe6eefa), .metal = 0.25f, .gloss = 1};
 constexpr Material kRust = {
-    .colour = rgb(0xb4aaa4), .metal = 0.6f, .pattern = patterns::mottled, .accent = rgb(0xa05a30), .grain = 0.6f};
+    .colour = rgb(0xd4ccc8), .metal = 0.25f, .pattern = patterns::mottled, .accent = rgb(0xa05a30), .grain = 0.6f};
 constexpr Material kMail = {.colour = rgb(0xaab6c8), .metal = 0.6f, .pattern = patterns::shingles, .grain = 0.3f};
 
 constexpr Material kBlue = matte(0x2f68dc), kNavy = matte(0x27397e), kRed = matte(0xdc3a2c), kGreen = matte(0x2c8a55);

@@ -18,7 +18,7 @@ struct Technique {
 
 constexpr Grip kLoose{{0.45f, -0.2f, -0.8f}}, kFlung{{0.7f, 0.4f, -0.3f}, 0, 40}, kWard{{0.25f, -0.4f, -0.5f}};
 constexpr Grip kReady{{0.35f, -0.75f, -0.35f}, 24, 0, 14}, kRaised{{0.55f, 0.25f, 0.85f}, -55, 0, 12};
-constexpr Grip kStruck{{0, -1, -0.2f}, 100, -10}, kAloft{{0.65f, -0.2f, 0.85f}, 0, 0, 10};
+constexpr Grip kStruck{{0, -1, -0.2f}, 100, -10, 0, -50}, kAloft{{0.65f, -0.2f, 0.85f}, 0, 0, 10};
 constexpr Grip kStaffRest{{0.5f, -0.8f, -0.25f}, 8, 0, 6}, kPalmOut{{0.05f, -1.05f, 0.1f}, 40};
 
 constexpr Stroke kCut{
@@ -26,7 +26,7 @@ constexpr Stroke kCut{
     {.main = kStruck, .off = kFlung, .lean = 18, .twist = -30, .lunge = 5, .crouch = 1.5f, .shout = 1}};
 constexpr Stroke kPound{
     {.main = {{0.45f, 0.2f, 1}, -80, 0, 8}, .off = {{0.6f, -0.6f, 0.1f}}, .lean = -20, .twist = 22, .shout = 0.6f},
-    {.main = {{-0.1f, -1, -0.35f}, 108, -8},
+    {.main = {{-0.1f, -1, -0.35f}, 108, -8, 0, -45},
      .off = kFlung,
      .lean = 26,
      .twist = -22,
@@ -35,13 +35,13 @@ constexpr Stroke kPound{
      .shout = 1}};
 constexpr Stroke kCleave{
     {.main = {{0.35f, 0.05f, 1}, -70, 0, 10}, .off = {{-0.3f, -0.8f, 0.2f}}, .lean = -16, .twist = 25},
-    {.main = {{-0.45f, -1, -0.3f}, 104}, .lean = 26, .twist = -8, .lunge = 5, .crouch = 3, .joined = 1, .shout = 1}};
+    {.main = {{-0.45f, -1, -0.3f}, 104, 0, 0, -50}, .lean = 26, .twist = -8, .lunge = 5, .crouch = 3, .joined = 1, .shout = 1}};
 constexpr Stroke kLeapingCleave{
     {.main = {{0.35f, 0.1f, 1.05f}, -85, 0, 10}, .off = kAloft, .lean = -22, .twist = 20, .leap = 13, .shout = 1},
-    {.main = {{-0.45f, -1, -0.4f}, 108}, .lean = 34, .lunge = 8, .crouch = 5, .joined = 1, .power = 1, .shout = 1}};
+    {.main = {{-0.45f, -1, -0.4f}, 108, 0, 0, -50}, .lean = 34, .lunge = 8, .crouch = 5, .joined = 1, .power = 1, .shout = 1}};
 constexpr Stroke kSwipe{
     {.main = {{0.9f, 0.3f, 0.05f}, 72, 135}, .off = {{-0.4f, -0.7f, -0.2f}}, .lean = -4, .twist = 55, .crouch = 2},
-    {.main = {{-0.3f, -1, -0.1f}, 88, -35},
+    {.main = {{-0.3f, -1, -0.1f}, 88, -35, 0, -85},
      .off = kFlung,
      .lean = 14,
      .twist = -45,
@@ -50,7 +50,7 @@ constexpr Stroke kSwipe{
      .shout = 1}};
 constexpr Grip kOutstretched{{1, -0.3f, 0}, 86, 70};
 constexpr Stroke kWhirl{{.main = kOutstretched, .off = kOutstretched, .twist = 20, .leap = 3, .spin = -215, .shout = 1},
-                        {.main = {{0.4f, -1, -0.1f}, 88, 10},
+                        {.main = {{0.4f, -1, -0.1f}, 88, 10, 0, -85},
                          .off = kOutstretched,
                          .lean = 10,
                          .twist = -25,
@@ -60,14 +60,14 @@ constexpr Stroke kWhirl{{.main = kOutstretched, .off = kOutstretched, .twist = 2
                          .power = 1,
                          .shout = 1}};
 constexpr Stroke kStab{{.main = {{0.45f, 0.5f, -0.1f}, 86}, .off = kWard, .lean = -8, .twist = 38, .lunge = -2},
-                       {.main = {{0, -1.1f, -0.05f}, 92, -6},
+                       {.main = {{0, -1.1f, -0.05f}, 92, -6, 0, -50},
                         .off = {{0.5f, -0.2f, -0.4f}, 0, 25},
                         .lean = 16,
                         .twist = -35,
                         .lunge = 7,
                         .crouch = 2,
                         .shout = 1}};
-constexpr Grip kCrossed{{-0.1f, -1, -0.25f}, 100, -25};
+constexpr Grip kCrossed{{-0.1f, -1, -0.25f}, 100, -25, 0, -50};
 constexpr Stroke kScissors{{kRaised, kRaised, -12},
                            {.main = kCrossed, .off = kCrossed, .lean = 22, .lunge = 8, .crouch = 3, .shout = 1}};
 constexpr Grip kBowOut{{-0.3f, -1.1f, 0.2f}, 0, 0, -10};
@@ -111,7 +111,7 @@ constexpr Pose kCheer{.main = {{0.6f, -0.3f, 0.9f}, 14, 0, 16},
 constexpr Pose kJolted{
     .main = {{0.7f, -0.5f, 0.4f}, -20, 0, 40}, .off = {{0.7f, -0.5f, 0.4f}}, .lean = -20, .nod = -18, .shout = 1};
 constexpr Pose kLying{
-    .main = {{0.95f, 0.2f, 0.1f}, 0, 0, 50}, .off = {{0.9f, 0.2f, -0.3f}, 0, 0, 30}, .nod = 20, .shout = 0.4f};
+    .main = {{0.95f, 0.2f, 0.1f}, 0, 0, 140}, .off = {{0.9f, 0.2f, -0.3f}, 0, 0, 30}, .nod = 20, .shout = 0.4f};
 
 Technique techniqueOf(Style style) {
     constexpr Grip kGroping{{0.05f, -1, -0.05f}, 100}, kTalons{{0.6f, -0.55f, -0.25f}, 70};
@@ -119,6 +119,7 @@ Technique techniqueOf(Style style) {
     case Style::slash: return {{kReady, kWard}, kCut, kLeapingCleave};
     case Style::smash: return {{{{0.35f, -0.7f, -0.4f}, 28, 10, 14}, kLoose}, kPound, kLeapingCleave};
     case Style::chop: return {{{{0.3f, -0.75f, -0.35f}, 18, 0, 12}, kLoose}, kCleave, kLeapingCleave};
+    case Style::reap: return {{kStaffRest, kLoose}, kCleave, kInvoke};
     case Style::sweep: return {{{{0.35f, -0.75f, -0.35f}, 16, 0, 8}, kLoose}, kSwipe, kWhirl};
     case Style::greatsword: return {{{{0.3f, -0.8f, -0.45f}, 34, 0, 12}, kLoose}, kSwipe, kLeapingCleave};
     case Style::thrust: return {{{{0.45f, -0.7f, -0.35f}, 14, 0, 6}, kWard}, kStab, kStab};
@@ -166,7 +167,7 @@ Pose walking(Pose pose, const Motion& motion) {
 }
 
 Pose breathing(Pose pose, const Motion& motion) {
-    const float breath = 0.5f + 0.5f * motion.wave(1, 0.25f);
+    const float breath = 0.5f + 0.5f * motion.wave();
     pose.crouch += 0.9f * breath;
     pose.nod += 3 * breath;
     pose.main.pitch += 4 * breath;

@@ -9,6 +9,7 @@ struct Grip {
     vec3 reach{0.3f, -0.2f, -0.85f}; // from the shoulder, in arm lengths
     float pitch = 0;                 // 0 holds the tool upright, 90 points it ahead
     float yaw = 0, roll = 0;
+    float bank = 0; // turns the tool about its own length, to keep the flat of a blade in view
 };
 
 // The attitude of a two-legged figure. It holds only floats, so that any two can be blended.
@@ -27,7 +28,7 @@ struct Pose {
 enum class Style {
     slash,
     smash,
-    chop,
+    chop, reap,
     sweep,
     greatsword,
     thrust,

@@ -32,7 +32,7 @@ mat4 warrior(Model& m, const mat4& place, const Motion& motion) {
     rimmedCap(b, kSteel, kGold, {.brow = 60, .ears = 108, .nape = 122});
     m.blob(onHead(b.head, 0, 20, 10.8f), kGold, {1.1f, 0.8f, 3});
     plume(b, matte(0x3f86f5), {0, -1, 10.5f}, 5, 12, 3.4f);
-    sword(m, b.mainHand(), kSteel, kGold, 28);
+    sword(m, b.mainHand(), kBlade, kGold, 28);
     roundShield(b, kBlue, kGold, 9);
     swoosh(b, 28);
     return b.head;
@@ -76,7 +76,7 @@ mat4 dwarrior(Model& m, const mat4& place, const Motion& motion) {
         m.blob(b.head * pitch(32 - 15.f * float(k)) * at(0, 0, 14), hairOf(k % 2 ? 0xf8f5ee : 0xf0e6d0),
                {1.9f, 2.8f, 4.8f}, 0.7f);
     m.rod(b.mainHand(), kDarkWood, {0, 0, -18}, {0, 0, 18}, 1.2f, 1.2f);
-    scimitar(m, b.mainHand() * at(0, 0, 15) * sized(1.35f, 1.35f, 1), kSteel, kGold, 25);
+    scimitar(m, b.mainHand() * at(0, 0, 15) * sized(1.35f, 1.35f, 1), kBlade, kGold, 25);
     swoosh(b, 40);
     return b.head;
 }
@@ -100,7 +100,7 @@ mat4 defender(Model& m, const mat4& place, const Motion& motion) {
     }
     for (const float fan : {-28.f, 0.f, 28.f})
         feather(m, helm * at(0, 0, 10) * roll(fan) * pitch(-12), fan == 0 ? kWhite : kBlue, 11);
-    spear(m, b.mainHand(), kSteel, kBlue, 38);
+    spear(m, b.mainHand(), kBlade, kBlue, 38);
     m.slab(shapedShield(b, kBlue, kSteel, kTower), kGold,
            {{-5, -8},
             {5, -8},
@@ -140,7 +140,7 @@ mat4 barbarian(Model& m, const mat4& place, const Motion& motion) {
     beard(b, kFlaxen, 6, 6);
     rimmedCap(b, kSteel, kLeather, {.brow = 64, .ears = 76, .nape = 88, .radius = 11.6f});
     horns(m, b.head * sized(1.05f), kBone, {18, 0, 5}, {16, -2, 17}, 3);
-    axe(m, b.mainHand(), kSteel, 25, 10, 2);
+    axe(m, b.mainHand(), kBlade, 25, 11, 2);
     swoosh(b, 29);
     return b.head;
 }
@@ -163,7 +163,7 @@ mat4 bastard(Model& m, const mat4& place, const Motion& motion) {
     m.blob(onHead(b.head, -25, -3), kInk, {3, 1.5f, 3.1f});
     m.torus(b.head * roll(-24) * at(0, 0, 1.2f), kInk, 9.9f, 0.55f);
     spikyHair(b, hairOf(0x3a3448), 6);
-    sword(m, b.mainHand(), kSteel, kIron, 41, 4.6f);
+    sword(m, b.mainHand(), kBlade, kIron, 41, 4.6f);
     swoosh(b, 41);
     return b.head;
 }
@@ -184,7 +184,7 @@ mat4 highElf(Model& m, const mat4& place, const Motion& motion) {
     m.blade(b.head * at(0, -11, 5) * pitch(-12), kGold,
             {{0, -2.5f}, {3, 1}, {7, 7}, {2, 4}, {0, 12}, {-2, 4}, {-7, 7}, {-3, 1}}, {0, 2}, 1.4f);
     for (const Limb& arm : b.arms)
-        scimitar(m, arm.tip, metallic(0xdcf4f8), kGold, 23);
+        scimitar(m, arm.tip, kBlade, kGold, 23);
     swoosh(b, 24, rgb(0xc8fbff));
     return b.head;
 }

@@ -100,13 +100,13 @@ mat4 vampire(Model& m, const mat4& place, const Motion& motion) {
     face(b, {.skin = kWaxen, .eye = {kEmber, 1, 24, kInk}, .mouth = Mouth::fangs, .ears = 7});
     cap(b, kSlick, {.brow = 44, .ears = 82, .nape = 130, .radius = 10.6f});
     m.tube(b.head, kSlick, {0, -4, 6.8f}, {0, -8, 6.6f}, {0, -9.6f, 3.2f}, 3.6f, 0.3f);
-    swoosh(b, 9, rgb(0xff4050));
+    
     return b.head;
 }
 
 mat4 necromancer(Model& m, const mat4& place, const Motion& motion) {
     constexpr Material kShroud = matte(0x40305c);
-    const Biped b(m, place, motion, Style::chop, {.scale = 1.04f, .hunch = 8, .hover = 3});
+    const Biped b(m, place, motion, Style::reap, {.scale = 1.04f, .hunch = 8, .hover = 3});
     torso(b, kShroud);
     skirt(b, {kShroud, kViolet, 18, 4, 6});
     belt(b, kCrimson, kBone);
@@ -119,7 +119,7 @@ mat4 necromancer(Model& m, const mat4& place, const Motion& motion) {
         eye(m, onHead(b.head, side * 23, -4), side, {kVenom, 1.1f, 26, kInk}, motion);
         trophySkull(m, b.chest * at(side * 10, 0, 8) * yaw(side * 35) * sized(0.42f), kInk);
     }
-    scythe(m, b.mainHand(), kSteel, kVenom);
+    scythe(m, b.mainHand(), kBlade, kVenom);
     swoosh(b, 34, rgb(0xa4ff80));
     return b.head;
 }

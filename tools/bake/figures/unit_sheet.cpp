@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 namespace bake::figures {
@@ -16,6 +17,7 @@ using dunmarrow::UnitData;
 constexpr int kFrameMillis = 90;
 constexpr int kSpeedMillis = 300; // the catalogue gives speeds in units for this long
 constexpr int kUsualFrames = 8;
+constexpr int kDeathFrames = 10;
 constexpr int kFlightFrames = 18;
 
 struct Side {
@@ -24,52 +26,68 @@ struct Side {
 };
 
 // Those that face across the screen are turned a little to the viewer, to show their faces.
-constexpr std::array<Side, 5> kDrawnSides{{{"se", 0}, {"s", -38}, {"sw", -72}, {"w", -132}, {"nw", 180}}};
+constexpr std::array<Side, 5> kDrawnSides{{{"se", 0}, {"s", -36}, {"sw", -68}, {"w", -132}, {"nw", 180}}};
 constexpr Side kAnySide{"", -55};
 
-// One act of one type.
+// One act of one type: the moment that each of its frames shows. Frames of the same moment share one picture.
 struct Clip {
     const char* name;
     Act act;
-    int frames = kUsualFrames;
-    int blow = 0; // the frame, from 1, on which an attack lands
+    std::vector<float> times;
     bool directed = true;
 };
 
-std::vector<Clip> clipsOf(const UnitData& unit) {
-    std::vector<Clip> clips{
-        {"go", Act::go}, {"idle", Act::idle}, {.name = "death", .act = Act::death, .frames = 10, .directed = false}};
-    if (unit.align == dunmarrow::ALIGN_NEIT) return clips;
+std::vector<float> cycle() {
+    std::vector<float> times;
+    for (int frame = 0; frame < kUsualFrames; ++frame) times.push_back(float(frame) / kUsualFrames);
+    return times;
+}
 
-    const int blow = unit.damage_frame.value_or(kUsualFrames - 1);
-    const int frames = unit.damage_frame ? std::max(kUsualFrames, blow + 2) : kUsualFrames;
-    clips.push_back({"attack", Act::attack, frames, blow});
-    if (unit.dmg_crit_c > 0 || !unit.spells.empty()) clips.push_back({"super_attack", Act::super_attack, frames, blow});
-    if (unit.repair > 0) clips.push_back({"repairs", Act::repairs, kUsualFrames, kUsualFrames - 2});
-    if (unit.type == dunmarrow::UnitType::witch) clips.push_back({"fly", Act::fly, kFlightFrames, 0, false});
+// From the top of a wave to its bottom, and back by the same pictures.
+std::vector<float> swaying() { return {0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.625f, 0.5f, 0.375f}; }
+
+std::vector<float> once(int frames) {
+    std::vector<float> times;
+    for (int frame = 0; frame < frames; ++frame) times.push_back(float(frame) / float(frames - 1));
+    return times;
+}
+
+// An attack that lands on frame `blow`, counted from 1. A long one trembles at the top of its wind-up.
+std::vector<float> stroke(int blow, int frames) {
+    constexpr int kLongestRise = 7;
+    std::vector<float> times = once(std::min(blow, kLongestRise));
+    for (float& t : times) t *= kBlow;
+    for (int held = 0; int(times.size()) < blow; ++held) times.insert(times.end() - 2, held % 2 ? times[kLongestRise - 3] : 0.5f);
+    for (int after = 1; after <= frames - blow; ++after) times.push_back(mix(kBlow, 1.f, float(after) / float(frames - blow + 1)));
+    return times;
+}
+
+std::vector<Clip> clipsOf(const UnitData& unit) {
+    const bool fights = unit.align != dunmarrow::ALIGN_NEIT;
+    std::vector<Clip> clips{{"go", Act::go, cycle()}, {"idle", Act::idle, fights ? swaying() : cycle()}, {"death", Act::death, once(kDeathFrames), false}};
+    if (!fights) return clips;
+
+    const std::vector<float> attack = unit.damage_frame ? stroke(*unit.damage_frame, std::max(kUsualFrames, *unit.damage_frame + 2))
+                                                        : stroke(kUsualFrames - 1, kUsualFrames);
+    clips.push_back({"attack", Act::attack, attack});
+    if (unit.dmg_crit_c > 0 || !unit.spells.empty()) clips.push_back({"super_attack", Act::super_attack, attack});
+    if (unit.repair > 0) clips.push_back({"repairs", Act::repairs, stroke(kUsualFrames - 2, kUsualFrames)});
+    if (unit.type == dunmarrow::UnitType::witch) clips.push_back({"fly", Act::fly, once(kFlightFrames), false});
     if (role(unit.id).disguise != Disguise::none) {
-        clips.push_back({.name = "mutationin", .act = Act::mutationin, .directed = false});
-        clips.push_back({.name = "mutationout", .act = Act::mutationout, .directed = false});
+        std::vector<float> hiding = once(kUsualFrames);
+        clips.push_back({"mutationout", Act::mutationout, hiding, false});
+        std::ranges::reverse(hiding);
+        clips.push_back({"mutationin", Act::mutationout, hiding, false});
     }
     return clips;
 }
 
-float timeOf(const Clip& clip, int frame) {
-    if (clip.blow > 0) {
-        const int blow = clip.blow - 1;
-        return frame <= blow ? kBlow * (float(frame) / float(blow))
-                             : mix(kBlow, 1.f, float(frame - blow) / float(clip.frames - blow));
-    }
-    const bool loops = clip.act == Act::go || clip.act == Act::idle;
-    return float(frame) / float(loops ? clip.frames : clip.frames - 1);
-}
-
 Model posed(const UnitData& unit, const Clip& clip, float t) {
     Model model;
-    if (clip.act == Act::mutationin || clip.act == Act::mutationout)
-        hide(model, role(unit.id), float(unit.h), clip.act == Act::mutationout ? t : 1 - t);
+    if (clip.act == Act::mutationout)
+        hide(model, role(unit.id), float(unit.h), t);
     else
-        role(unit.id).sculpt(model, mat4(1), {clip.act, t, float(unit.s * clip.frames * kFrameMillis) / kSpeedMillis});
+        role(unit.id).sculpt(model, mat4(1), {clip.act, t, float(unit.s * kUsualFrames * kFrameMillis) / kSpeedMillis});
     return model;
 }
 
@@ -89,15 +107,23 @@ std::vector<Side> sidesOf(const Clip& clip) {
 std::vector<Frame> clipFrames(const UnitData& unit, const Clip& clip) {
     const Look look{.outlineGap = 2.2f, .bloom = 1.5f};
     const std::vector<Side> sides = sidesOf(clip);
-    std::vector<Frame> frames(sides.size() * clip.frames);
-    parallelFor(clip.frames, [&](int frame) {
-        const Model model = posed(unit, clip, timeOf(clip, frame));
+    std::vector<float> moments = clip.times;
+    std::ranges::sort(moments);
+    moments.erase(std::unique(moments.begin(), moments.end()), moments.end());
+
+    std::vector<std::vector<Image>> views(moments.size());
+    parallelFor(int(moments.size()), [&](int moment) {
+        const Model model = posed(unit, clip, moments[moment]);
         const Scene scene(model);
-        for (std::size_t k = 0; k < sides.size(); ++k)
-            frames[k * clip.frames + frame] = {
-                frameName(fmt::format("{}_{}{}{}", unit.id, clip.name, clip.directed ? "_" : "", sides[k].name), frame),
-                withShadow(render(scene, {.turn = sides[k].turn}, look), unit)};
+        for (const Side& side : sides) views[moment].push_back(withShadow(render(scene, {.turn = side.turn}, look), unit));
     });
+
+    std::vector<Frame> frames;
+    for (std::size_t side = 0; side < sides.size(); ++side) {
+        const std::string name = fmt::format("{}_{}{}{}", unit.id, clip.name, clip.directed ? "_" : "", sides[side].name);
+        for (int frame = 0; const float t : clip.times)
+            frames.push_back({frameName(name, frame++), views[std::ranges::find(moments, t) - moments.begin()][side]});
+    }
     return frames;
 }
 

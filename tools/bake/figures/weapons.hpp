@@ -20,7 +20,7 @@ void broom(Model& m, const mat4& hand);
 mat4 staff(const Biped& b, const Material& wood, float length);
 // A ball of magic that swells and throws sparks with the figure's power.
 void orb(const Biped& b, const mat4& place, const Material& light, float radius);
-void flame(Model& m, const mat4& place, const Material& light, float size, float phase);
+void flame(Model& m, const mat4& place, float size, float phase);
 
 // From its nock at the origin along z.
 void arrow(Model& m, const mat4& place, const Material& head, const Material& fletching, float length = 24);
