@@ -5,13 +5,14 @@
 namespace bake::figures {
 namespace {
 
-
 constexpr float kLegLength = 14.5f, kArmLength = 13, kAnkleHeight = 2.8f;
 constexpr float kChinUp = 13; // degrees, so that the high camera sees the face
 
 constexpr float kGlance = 11; // degrees to the viewer's side, so that a profile shows some of the face
 
-float handedness(Style style) { return style == Style::bow ? 1 : -1; }
+float handedness(Style style) {
+    return style == Style::bow ? 1 : -1;
+}
 
 // The whole figure's leap, spin, hover and fall.
 mat4 carriage(const Pose& pose, const Motion& motion, const Build& build) {
@@ -80,8 +81,8 @@ Biped::Biped(Model& model, const mat4& place, const Motion& motion, Style style,
 
     hips = root * pelvis;
     chest = root * ribs;
-    head = root * at(neck) * yaw(pose.twist * 0.2f + handedness(style) * kGlance) * pitch(0.4f * pose.lean + pose.nod - kChinUp) *
-           sized(1.05f * build.head) * at(0, -0.5f, 8.2f);
+    head = root * at(neck) * yaw(pose.twist * 0.2f + handedness(style) * kGlance) *
+           pitch(0.4f * pose.lean + pose.nod - kChinUp) * sized(1.05f * build.head) * at(0, -0.5f, 8.2f);
     arms = reachArms(root, ribs, pose, style, build);
     for (const int k : {0, 1})
         legs[k] = plantLeg(root, pelvis, kSides[k], pose, motion, build);

@@ -62,7 +62,7 @@ mat4 shadowMage(Model& m, const mat4& place, const Motion& motion) {
     face(b, {.skin = matte(0xf2cfb4), .eye = {.iris = matte(0x7a48c0), .frown = 18, .brow = kInk}, .nose = 1.1f});
     moustache(b, kRaven, 6);
     m.tube(b.head, kRaven, {0, -7, -7.6f}, {0, -9, -11}, {0, -12, -13.5f}, 2.4f, 0.3f);
-        cap(b, kRaven, {.brow = 40, .nape = 135, .radius = 10.6f});
+    cap(b, kRaven, {.brow = 40, .nape = 135, .radius = 10.6f});
     m.blob(b.head * at(0, 1, 8) * pitch(-10), kMidnight, {10.4f, 10.4f, 5}, 0.8f);
     m.lathe(b.head * pitch(-10), kMidnight, {{8, 10}, {6.6f, 17}, {8, 20}, {0, 20.5f}});
     m.torus(b.head * pitch(-10) * at(0, 0, 13), kGold, 7.6f, 1);

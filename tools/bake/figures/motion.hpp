@@ -7,7 +7,7 @@
 namespace bake::figures {
 
 // The names are those of the sheets' animations. `cheer` is for posters only.
-enum class Act { go, idle, attack, super_attack, repairs, fly, death,  mutationout, cheer };
+enum class Act { go, idle, attack, super_attack, repairs, fly, death, mutationout, cheer };
 
 // Every attack lands at this point of its time, whichever frame that falls on.
 constexpr float kBlow = 0.7f;

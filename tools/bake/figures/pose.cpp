@@ -35,10 +35,22 @@ constexpr Stroke kPound{
      .shout = 1}};
 constexpr Stroke kCleave{
     {.main = {{0.35f, 0.05f, 1}, -70, 0, 10}, .off = {{-0.3f, -0.8f, 0.2f}}, .lean = -16, .twist = 25},
-    {.main = {{-0.45f, -1, -0.3f}, 104, 0, 0, -50}, .lean = 26, .twist = -8, .lunge = 5, .crouch = 3, .joined = 1, .shout = 1}};
+    {.main = {{-0.45f, -1, -0.3f}, 104, 0, 0, -50},
+     .lean = 26,
+     .twist = -8,
+     .lunge = 5,
+     .crouch = 3,
+     .joined = 1,
+     .shout = 1}};
 constexpr Stroke kLeapingCleave{
     {.main = {{0.35f, 0.1f, 1.05f}, -85, 0, 10}, .off = kAloft, .lean = -22, .twist = 20, .leap = 13, .shout = 1},
-    {.main = {{-0.45f, -1, -0.4f}, 108, 0, 0, -50}, .lean = 34, .lunge = 8, .crouch = 5, .joined = 1, .power = 1, .shout = 1}};
+    {.main = {{-0.45f, -1, -0.4f}, 108, 0, 0, -50},
+     .lean = 34,
+     .lunge = 8,
+     .crouch = 5,
+     .joined = 1,
+     .power = 1,
+     .shout = 1}};
 constexpr Stroke kSwipe{
     {.main = {{0.9f, 0.3f, 0.05f}, 72, 135}, .off = {{-0.4f, -0.7f, -0.2f}}, .lean = -4, .twist = 55, .crouch = 2},
     {.main = {{-0.3f, -1, -0.1f}, 88, -35, 0, -85},

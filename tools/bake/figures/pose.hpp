@@ -28,7 +28,8 @@ struct Pose {
 enum class Style {
     slash,
     smash,
-    chop, reap,
+    chop,
+    reap,
     sweep,
     greatsword,
     thrust,

@@ -100,7 +100,7 @@ mat4 vampire(Model& m, const mat4& place, const Motion& motion) {
     face(b, {.skin = kWaxen, .eye = {kEmber, 1, 24, kInk}, .mouth = Mouth::fangs, .ears = 7});
     cap(b, kSlick, {.brow = 44, .ears = 82, .nape = 130, .radius = 10.6f});
     m.tube(b.head, kSlick, {0, -4, 6.8f}, {0, -8, 6.6f}, {0, -9.6f, 3.2f}, 3.6f, 0.3f);
-    
+
     return b.head;
 }
 

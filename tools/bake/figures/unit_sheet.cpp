@@ -39,16 +39,20 @@ struct Clip {
 
 std::vector<float> cycle() {
     std::vector<float> times;
-    for (int frame = 0; frame < kUsualFrames; ++frame) times.push_back(float(frame) / kUsualFrames);
+    for (int frame = 0; frame < kUsualFrames; ++frame)
+        times.push_back(float(frame) / kUsualFrames);
     return times;
 }
 
 // From the top of a wave to its bottom, and back by the same pictures.
-std::vector<float> swaying() { return {0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.625f, 0.5f, 0.375f}; }
+std::vector<float> swaying() {
+    return {0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.625f, 0.5f, 0.375f};
+}
 
 std::vector<float> once(int frames) {
     std::vector<float> times;
-    for (int frame = 0; frame < frames; ++frame) times.push_back(float(frame) / float(frames - 1));
+    for (int frame = 0; frame < frames; ++frame)
+        times.push_back(float(frame) / float(frames - 1));
     return times;
 }
 
@@ -56,19 +60,25 @@ std::vector<float> once(int frames) {
 std::vector<float> stroke(int blow, int frames) {
     constexpr int kLongestRise = 7;
     std::vector<float> times = once(std::min(blow, kLongestRise));
-    for (float& t : times) t *= kBlow;
-    for (int held = 0; int(times.size()) < blow; ++held) times.insert(times.end() - 2, held % 2 ? times[kLongestRise - 3] : 0.5f);
-    for (int after = 1; after <= frames - blow; ++after) times.push_back(mix(kBlow, 1.f, float(after) / float(frames - blow + 1)));
+    for (float& t : times)
+        t *= kBlow;
+    for (int held = 0; int(times.size()) < blow; ++held)
+        times.insert(times.end() - 2, held % 2 ? times[kLongestRise - 3] : 0.5f);
+    for (int after = 1; after <= frames - blow; ++after)
+        times.push_back(mix(kBlow, 1.f, float(after) / float(frames - blow + 1)));
     return times;
 }
 
 std::vector<Clip> clipsOf(const UnitData& unit) {
     const bool fights = unit.align != dunmarrow::ALIGN_NEIT;
-    std::vector<Clip> clips{{"go", Act::go, cycle()}, {"idle", Act::idle, fights ? swaying() : cycle()}, {"death", Act::death, once(kDeathFrames), false}};
+    std::vector<Clip> clips{{"go", Act::go, cycle()},
+                            {"idle", Act::idle, fights ? swaying() : cycle()},
+                            {"death", Act::death, once(kDeathFrames), false}};
     if (!fights) return clips;
 
-    const std::vector<float> attack = unit.damage_frame ? stroke(*unit.damage_frame, std::max(kUsualFrames, *unit.damage_frame + 2))
-                                                        : stroke(kUsualFrames - 1, kUsualFrames);
+    const std::vector<float> attack = unit.damage_frame
+                                          ? stroke(*unit.damage_frame, std::max(kUsualFrames, *unit.damage_frame + 2))
+                                          : stroke(kUsualFrames - 1, kUsualFrames);
     clips.push_back({"attack", Act::attack, attack});
     if (unit.dmg_crit_c > 0 || !unit.spells.empty()) clips.push_back({"super_attack", Act::super_attack, attack});
     if (unit.repair > 0) clips.push_back({"repairs", Act::repairs, stroke(kUsualFrames - 2, kUsualFrames)});
@@ -115,12 +125,14 @@ std::vector<Frame> clipFrames(const UnitData& unit, const Clip& clip) {
     parallelFor(int(moments.size()), [&](int moment) {
         const Model model = posed(unit, clip, moments[moment]);
         const Scene scene(model);
-        for (const Side& side : sides) views[moment].push_back(withShadow(render(scene, {.turn = side.turn}, look), unit));
+        for (const Side& side : sides)
+            views[moment].push_back(withShadow(render(scene, {.turn = side.turn}, look), unit));
     });
 
     std::vector<Frame> frames;
     for (std::size_t side = 0; side < sides.size(); ++side) {
-        const std::string name = fmt::format("{}_{}{}{}", unit.id, clip.name, clip.directed ? "_" : "", sides[side].name);
+        const std::string name =
+            fmt::format("{}_{}{}{}", unit.id, clip.name, clip.directed ? "_" : "", sides[side].name);
         for (int frame = 0; const float t : clip.times)
             frames.push_back({frameName(name, frame++), views[std::ranges::find(moments, t) - moments.begin()][side]});
     }

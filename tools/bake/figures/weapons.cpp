@@ -117,12 +117,14 @@ void orb(const Biped& b, const mat4& place, const Material& light, float radius)
 }
 
 void flame(Model& m, const mat4& place, float size, float phase) {
-    constexpr Material kBlaze{.colour = rgb(0xffa62e), .glow = 1, .pattern = patterns::tipped, .accent = rgb(0xe83810), .inked = false};
+    constexpr Material kBlaze{
+        .colour = rgb(0xffa62e), .glow = 1, .pattern = patterns::tipped, .accent = rgb(0xe83810), .inked = false};
     for (int k = 0; k < 4; ++k) {
         const float flicker = std::sin((phase * 2 + 0.31f * float(k)) * kTau),
                     height = k == 0 ? 2.7f : 1.7f + 0.3f * flicker;
         const float out = k == 0 ? 0 : 0.55f;
-        m.strand(place * sized(size) * yaw(120.f * float(k)), kBlaze, {{{out * 0.5f, 0, 0}, 0.75f},
+        m.strand(place * sized(size) * yaw(120.f * float(k)), kBlaze,
+                 {{{out * 0.5f, 0, 0}, 0.75f},
                   {{out * 1.2f - 0.15f * flicker, 0, height * 0.45f}, 0.48f},
                   {{out + 0.3f * flicker, 0, height}, 0.03f}});
     }
