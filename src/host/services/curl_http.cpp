@@ -63,7 +63,7 @@ struct CurlHttp::Transfer {
     std::function<void(const HttpResponse&)> onAnswer;
 };
 
-CurlHttp::CurlHttp(Limits limits) : limits_(limits) {}
+CurlHttp::CurlHttp() = default;
 
 CurlHttp::~CurlHttp() {
     transfers_.clear();
@@ -72,7 +72,7 @@ CurlHttp::~CurlHttp() {
 
 void CurlHttp::get(const std::string& url, std::function<void(const HttpResponse&)> onAnswer) {
     if (!multi_ && curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK) multi_ = curl_multi_init();
-    transfers_.push_back(std::make_unique<Transfer>(multi_, url, limits_));
+    transfers_.push_back(std::make_unique<Transfer>(multi_, url, limits));
     transfers_.back()->onAnswer = std::move(onAnswer);
 }
 

@@ -17,8 +17,10 @@ public:
         std::size_t largestBody = 4 << 20;
     };
 
-    explicit CurlHttp(Limits limits);
+    CurlHttp();
     ~CurlHttp() override;
+
+    Limits limits; // for the requests made from now on
 
     void get(const std::string& url, std::function<void(const HttpResponse&)> onAnswer) override;
 
@@ -29,7 +31,6 @@ public:
 private:
     struct Transfer;
 
-    Limits limits_;
     void* multi_ = nullptr; // made for the first request, which most runs never send
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };

@@ -18,7 +18,7 @@ LocalServices::LocalServices(Stage& overlay, Dialogs& dialogs, Documents& docume
     : LocalServices(StandInContext{overlay, dialogs, documents, listing_}) {}
 
 LocalServices::LocalServices(const StandInContext& context)
-    : http({}), network(context, networkFolder(context.documents)), store(context), adverts(context),
+    : network(context, networkFolder(context.documents)), store(context), adverts(context),
       analytics(context.documents.locate("analytics.log")), console(context, store) {}
 
 } // namespace dunmarrow
