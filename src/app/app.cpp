@@ -14,13 +14,15 @@ App::App(Platform& platform, BuildSwitches options) : game_(std::make_unique<Gam
     game.director.makeScene = [&game](SceneId id, const SceneParams& params) { return makeScene(game, id, params); };
 
     startUp_ = std::make_unique<StartUp>(game);
-    startUp_->start();
+    if (!game.console.available()) return;
+    startUp_->begin();
 
     const BuildSwitches& build = game.options;
     if (build.simulator)
         game.show_msg(fmt::format("options: {}, {}, {}", buildName(build.optionsBuild),
                                   publisherName(build.optionsPublisher), build.optionsVersion));
     events_ = game.stage.system.connect(*this, [this](SystemEvent event) { onSystem(event); });
+    game.advertising.start();
 }
 
 App::~App() {

@@ -1,5 +1,6 @@
 #include "app/scenes.hpp"
 
+#include "campaign/screen_more.hpp"
 #include "services/game.hpp"
 
 namespace dunmarrow {
@@ -28,7 +29,7 @@ std::unique_ptr<Scene> makeScene(Game& game, SceneId id, const SceneParams& para
 
     case SceneId::screenCity: break;
 
-    case SceneId::ScreenMore: break;
+    case SceneId::ScreenMore: return make<ScreenMore>(game, params);
 
     case SceneId::screenOptions: break;
     case SceneId::screenGameOver: break;

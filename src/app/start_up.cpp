@@ -28,8 +28,16 @@ void onResize(Game& game) {
 
 } // namespace
 
-StartUp::StartUp(Game& game) : game_(game), startedAt_(game.getTimer()) {
-    game.loaderShow();
+StartUp::StartUp(Game& game) : game_(game), startedAt_(game.getTimer()) {}
+
+void StartUp::begin() {
+    game_.loaderShow();
+    const Build build = game_.options.optionsBuild;
+    if (build == Build::ouya || build == Build::xiaomi) game_.console.start(whileAlive(*this, [this] { start(); }));
+
+    const bool waitsForConsole = game_.console.pluginLoaded() && !game_.options.simulator;
+    logLine("console plug-in: {}", waitsForConsole ? "loaded" : "disabled");
+    if (!waitsForConsole) start();
 }
 
 void StartUp::start() {
@@ -62,6 +70,7 @@ void StartUp::finish() {
     game_.platform.system.hideStatusBar();
     if (game_.options.options_debug)
         game_.show_msg(fmt::format("loading sounds: {}ms", static_cast<int>(game_.getTimer() - startedAt_)));
+    game_.analytics_mc.gameLoaded();
 }
 
 void StartUp::readLevelFile() {
@@ -80,9 +89,13 @@ void StartUp::prepareAdvisor() {
     logLine("pellan_gui: 1.01");
 }
 
-void StartUp::loadMoreGames() {}
+void StartUp::loadMoreGames() {
+    if (game_.options.options_moregames) game_.moreGames.loadMoreGamesXML();
+}
 
-void StartUp::startAnalytics() {}
+void StartUp::startAnalytics() {
+    game_.analytics_mc.init(game_.options.settings.analyticsKey);
+}
 
 void StartUp::listenForResize() {
     game_.resizeHandler(); // the window may have changed since the game was made
@@ -91,6 +104,7 @@ void StartUp::listenForResize() {
 
 void StartUp::loadProfile() {
     game_.progress.loadData();
+    game_.korviShop.profileLoaded();
 }
 
 void StartUp::registerMusic() {

@@ -10,15 +10,16 @@ class Game;
 // The work of starting the game, cut into steps that run one a frame under the loading window.
 class StartUp : private Owner {
 public:
-    // Opens the loading window.
     explicit StartUp(Game& game);
 
-    // The first step runs on the next frame. A second call changes nothing.
-    void start();
+    // Opens the loading window. The steps start at once, or when the console has connected.
+    void begin();
     // Runs all that is left at once.
     void finishNow();
 
 private:
+    // The first step runs on the next frame. A second call changes nothing.
+    void start();
     void runStep();
     void finish();
 
