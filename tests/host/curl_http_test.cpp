@@ -19,10 +19,10 @@ TEST(CurlHttp, AnswersEachRequestOnceAndLater) {
     server.serve("/loop", "/loop", 302);
 
     const std::string host = server.address();
-    const std::map<std::string, std::string> expected{
-        {host + "/page", "200 hello"}, {host + "/moved", "200 hello"}, {host + "/broken", "500 oops"},
-        {host + "/huge", "0 "},        {host + "/to-file", "0 "},      {host + "/loop", "0 "},
-        {"file:///etc/passwd", "0 "},  {"not an address", "0 "}};
+    const std::map<std::string, std::string> expected{{host + "/page", "200 hello"},  {host + "/moved", "200 hello"},
+                                                      {host + "/broken", "500 oops"}, {host + "/huge", "0 "},
+                                                      {host + "/to-file", "0 "},      {host + "/loop", "0 "},
+                                                      {"file:///etc/passwd", "0 "},   {"not an address", "0 "}};
 
     CurlHttp http;
     http.limits.largestBody = 1000;
@@ -30,7 +30,8 @@ TEST(CurlHttp, AnswersEachRequestOnceAndLater) {
     for (const auto& [url, answer] : expected)
         http.get(url, [&](const HttpResponse& got) { answers[url] += std::to_string(got.status) + " " + got.body; });
     EXPECT_TRUE(answers.empty());
-    for (; http.busy(); std::this_thread::sleep_for(1ms)) http.poll();
+    for (; http.busy(); std::this_thread::sleep_for(1ms))
+        http.poll();
     EXPECT_EQ(answers, expected);
 }
 

@@ -7,7 +7,8 @@ TEST(Achievements, PopupsTakeTurnsAndEachUnlocksOnce) {
     Player player(buildFor(Build::ios));
     settle(player);
     Game& game = player.game();
-    for (const int number : {2, 7, 2, 16}) game.createAchievement(static_cast<Achievement>(number));
+    for (const int number : {2, 7, 2, 16})
+        game.createAchievement(static_cast<Achievement>(number));
     EXPECT_FALSE(game._itemAchievement.createAchievement(static_cast<Achievement>(25)));
 
     player.wait(1250);

@@ -48,7 +48,8 @@ TEST(Console, ButtonsAndTheStickBecomeKeys) {
         heard.push_back((event.isDown() ? "+" : "-") + std::string(nameOf(event.key)));
     });
 
-    for (const double value : {0.6, 0.7, 0.9, 0.6, 0.5, 0.7, -0.7}) player.axis(Axis::x, value);
+    for (const double value : {0.6, 0.7, 0.9, 0.6, 0.5, 0.7, -0.7})
+        player.axis(Axis::x, value);
     player.axis(Axis::y, 1);
     player.press(Key::buttonB);
     EXPECT_THAT(heard, ElementsAre("+right", "-right", "+right", "-right", "+left", "+down", "+buttonB", "-buttonB"));
@@ -88,7 +89,8 @@ TEST(Adverts, AnErrorEndsThemForTheRun) {
     Player player(scenario);
     settle(player);
     EXPECT_TRUE(player.findText("Adverts: this build has no id."));
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(player.game().ads_show(), std::nullopt);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(player.game().ads_show(), std::nullopt);
 }
 
 } // namespace

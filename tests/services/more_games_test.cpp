@@ -32,7 +32,8 @@ protected:
     }
 
     static void finishDownloads(Player& player) {
-        for (player.frames(10); player.host().services().http.busy(); player.frames(1)) std::this_thread::sleep_for(1ms);
+        for (player.frames(10); player.host().services().http.busy(); player.frames(1))
+            std::this_thread::sleep_for(1ms);
         player.wait(1000);
     }
 
@@ -121,7 +122,9 @@ TEST_F(MoreGamesTest, AControllerWalksTheRow) {
     Player player(scenario);
     finishDownloads(player);
     player.scene("ScreenMore");
-    EXPECT_THAT(logOf([&] { player.pressAll({Key::left, Key::right, Key::right, Key::buttonA, Key::buttonB}); }),
+    EXPECT_THAT(logOf([&] {
+                    player.pressAll({Key::left, Key::right, Key::right, Key::buttonA, Key::buttonB});
+                }),
                 HasSubstr("openURL: mimarket://two"));
     player.waitFor("screenMenu");
 }

@@ -1,5 +1,6 @@
 #include "services/services_player.hpp"
 
+#include "host/host.hpp"
 #include "kit/loading.hpp"
 
 namespace dunmarrow {
@@ -50,7 +51,8 @@ TEST(Store, APurchaseCompletesIsCancelledAndFailsInEveryStore) {
         std::filesystem::remove(ledger);
         std::filesystem::create_directories(ledger / "in the way");
         buyer.buy("moneypack50");
-        EXPECT_TRUE(buyer.findText(key == CONST_SHOP_OUYA ? "onFailureRequestPurchase: errorCode=1" : "purchase_failed"));
+        EXPECT_TRUE(
+            buyer.findText(key == CONST_SHOP_OUYA ? "onFailureRequestPurchase: errorCode=1" : "purchase_failed"));
         EXPECT_EQ(buyer.outcomes, "moneypack2 bought. aborted. aborted. ");
 
         buyer.restart();
@@ -88,7 +90,8 @@ TEST(Store, ABuyerHearsOnlyOfHisOwnPurchase) {
 }
 
 TEST(Store, AnUnfinishedPurchaseWaitsForTheProfileAndIsGrantedOnce) {
-    Player player({.documents = {{"user03", R"({"money": 7})"}, {"store.json", R"({"unfinished": ["dw.moneypack1"]})"}}});
+    Player player(
+        {.documents = {{"user03", R"({"money": 7})"}, {"store.json", R"({"unfinished": ["dw.moneypack1"]})"}}});
     player.host().step(1000); // the store answers in the first frame
     for (int run = 0; run < 2; ++run) {
         settle(player);

@@ -23,7 +23,8 @@ public:
             response.set_content(page.body, "application/octet-stream");
         });
         thread_ = std::jthread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::yield();
+        while (!server_.is_running())
+            std::this_thread::yield();
     }
     ~LoopbackServer() {
         close_.set_value();
