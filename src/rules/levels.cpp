@@ -149,7 +149,6 @@ Levels readLevels(const xml_node& root) {
     Levels levels;
     for (const xml_node& node : root.child)
         levels.push_back(readLevel(node, static_cast<int>(levels.size()) + 1));
-    if (levels.empty()) throw DataError(fmt::format("{}: there is no level", kLevelsFile));
 
     for (std::size_t i = 0; i < levels.size(); ++i) {
         CampaignLevel& level = levels[i];
