@@ -1,0 +1,397 @@
+// The story, told without words: the quiet kingdom is beset from the farmland to the mountain, where the dragon
+// has woken.
+
+#include "posters/comic_page.hpp"
+#include "posters/film_set.hpp"
+#include "scenery/lairs.hpp"
+#include "scenery/ornaments.hpp"
+#include "scenery/plants.hpp"
+#include "scenery/realm.hpp"
+
+namespace bake::posters {
+namespace {
+
+using namespace scenery;
+using figures::kBlow;
+
+constexpr Framing kClose{.tall = 78, .aim = 33}, kMiddle{.tall = 105, .aim = 42};
+constexpr float kWoundUp = 0.47f, kReeling = 0.09f, kFalling = 0.4f;
+constexpr Colour kFirelight = rgb(0xff8a2c), kGraveLight = rgb(0x60ff90), kHolyLight = rgb(0xffe8a0);
+
+void farmland(FilmSet& set) { set.scatter({oak(), oak(kDeepLeaves, 2), pine()}, 14, {-1.1f, 1000}, {1.1f, 1700}); }
+
+void forest(FilmSet& set) {
+    set.scatter({oak(kDeepLeaves), pine(), pine(kNeedles, 2)}, 16, {-1.2f, 230, 0, 1.5f}, {1.2f, 750});
+    set.scatter({ferns(), toadstools(kScarlet, 1)}, 7, {-1, 50}, {1, 170});
+}
+
+void swamp(FilmSet& set) {
+    set.pond({0.3f, 110, 0, 1.3f}, rgb(0x3c8468));
+    set.scatter({willow(), deadTree(), deadTree(2)}, 9, {-1.2f, 300, 0, 1.3f}, {1.2f, 850});
+    set.scatter({reeds(0)}, 9, {-1, 40}, {1, 220});
+}
+
+void graveyard(FilmSet& set) {
+    set.scatter({deadTree(), deadTree(2)}, 6, {-1.1f, 400}, {1.1f, 900});
+    set.scatter({grave(), crosses(), grave()}, 11, {-1.1f, 90}, {1.1f, 330});
+}
+
+void badlands(FilmSet& set) {
+    set.scatter({crag(kRedRock, 1), crag(kRedRock, 2)}, 8, {-1.1f, 700, 0, 1.5f}, {1.1f, 1400});
+    set.scatter({boulders(kRedRock, 0.6f), bonePile()}, 5, {-1, 90}, {1, 300});
+}
+
+void mountainside(FilmSet& set) {
+    set.scatter({crag(kBasalt, 1), crag(kBasalt, 2)}, 9, {-1.2f, 450, 0, 1.5f}, {1.2f, 1200});
+    set.scatter({boulders(kBasalt, 0.7f), fumarole(0.3f)}, 5, {-1, 130}, {1, 380});
+}
+
+// Figures in file from one mark to another, out of step with each other.
+void column(FilmSet& set, const std::vector<std::string_view>& ids, const Mark& head, const Mark& tail, Act act = Act::go) {
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        const float along = float(k) / float(ids.size() - 1);
+        set.actor(ids[k], {mix(head.across, tail.across, along), mix(head.depth, tail.depth, along) + (k % 2 ? 14.f : 0.f), head.facing}, act, fract(0.39f * float(k)));
+    }
+}
+
+void breatheFire(FilmSet& set, const mat4& head, const Mark& target, float radius) {
+    set.blaze(pointOf(head, {0, -9, -6}), pointOf(set.placeOf(target)), radius);
+}
+
+void burn(FilmSet& set, const Mark& mark) {
+    const mat4 place = set.placeOf(mark);
+    set.blaze(pointOf(place), pointOf(place, {4, 0, 42}), 17 * mark.scale);
+}
+
+// ---- The kingdom at peace, and what wakes ----
+
+Image quietKingdom(ivec2 size) {
+    FilmSet set(size, kMorning, kMeadow, {.tall = 125, .aim = 46, .tilt = 1}, 1);
+    set.building(castle(2), {0.05f, 850, -20, 1, 22});
+    set.building(windmill(0.1f), {-0.55f, 520, 25});
+    set.building(house(), {0.48f, 380, -35});
+    set.building(house(0.5f), {0.74f, 520, 30});
+    set.road({{0.1f, -100}, {0.3f, 150}, {-0.2f, 400}, {0.03f, 780}}, 48);
+    farmland(set);
+    set.prop(orchardTree(kBlossom, 0xffffff), {0.9f, 70});
+    set.prop(haystack(), {-0.86f, 110});
+    set.prop(sunflowers(), {-0.68f, 60});
+    set.actor("farmer", {-0.42f, 0, 25});
+    for (const Mark& mark : {Mark{-0.24f, -12, -50}, {-0.14f, 50, 60}, {0.45f, 10, -70}, {0.62f, -15, 40}}) set.actor("sheep", mark, Act::idle, mark.depth > 0 ? 0.5f : 0);
+    return set.shoot();
+}
+
+Image fullCoffers(ivec2 size) {
+    FilmSet set(size, kMorning, kMeadow, kClose, 2);
+    set.building(castle(2), {0.1f, 330, 12});
+    set.prop(treasure(), {0.02f, -8, 0, 0.7f});
+    set.actor("king", {-0.48f, 8, 22}, Act::cheer);
+    set.actor("tax_collector", {0.54f, 6, -48});
+    return set.shoot();
+}
+
+Image omen(ivec2 size) {
+    FilmSet set(size, kDusk, kMeadow, {.tall = 105, .aim = 44, .tilt = -3}, 3);
+    set.volcano({0.25f, 3200, 0, 1.15f});
+    set.scatter({pine(), pine(kNeedles, 2)}, 14, {-1.1f, 900}, {1.1f, 1600});
+    set.actor("farmer", {-0.55f, 0, 135});
+    set.actor("sheep", {-0.05f, -4, 140});
+    return set.shoot();
+}
+
+Image awakening(ivec2 size) {
+    FilmSet set(size, kInferno, kAsh, {.tall = 92, .aim = 92, .tilt = -4}, 4);
+    set.glow(pointOf(set.actor("dragon", {0.55f, 36, -40}, Act::attack, 0.3f), {0, -16, -18}), kFirelight, 30);
+    return set.shoot();
+}
+
+// ---- Rats in the farmland ----
+
+Image ratPlague(ivec2 size) {
+    FilmSet set(size, kMorning, kMeadow, kMiddle, 5);
+    set.building(ratBurrow(), {0.68f, 190, -30});
+    farmland(set);
+    set.prop(scarecrow(), {-0.25f, 150, 15});
+    set.prop(pumpkins(), {0.05f, 60});
+    column(set, {"giant_rat", "giant_rat", "giant_rat", "giant_rat"}, {0.08f, -25, -62}, {0.8f, 70});
+    set.actor("farmer", {-0.45f, -6, -35}, Act::death, kReeling);
+    set.actor("sheep", {-0.82f, -14, -70}, Act::go);
+    return set.shoot();
+}
+
+Image plea(ivec2 size) {
+    FilmSet set(size, kMorning, kMeadow, kClose, 6);
+    set.building(castle(2), {-0.3f, 300, 20});
+    farmland(set);
+    set.actor("warrior", {-0.72f, 30, 25});
+    set.actor("king", {-0.25f, 0, 42}, Act::attack, kBlow);
+    set.actor("farmer", {0.55f, 0, -60}, Act::death, kReeling);
+    return set.shoot();
+}
+
+Image firstBlood(ivec2 size) {
+    FilmSet set(size, kMorning, kMeadow, {.tall = 150, .aim = 48, .tilt = 5}, 7);
+    set.building(windmill(0.3f), {0.5f, 420, -25});
+    set.building(castle(2), {-0.55f, 1000, 25, 1, 15});
+    farmland(set);
+    set.prop(haystack(), {0.9f, 150});
+    set.actor("ranger", {-0.72f, 60, 58}, Act::attack, kWoundUp);
+    set.actor("warrior", {-0.2f, 105, 45}, Act::cheer);
+    set.actor("warrior", {-0.48f, -30, 52}, Act::attack, kBlow);
+    set.actor("giant_rat", {0.42f, -30, -70, 1, 9}, Act::death, 0.3f);
+    set.actor("giant_rat", {0.55f, 70, -65}, Act::attack, kWoundUp);
+    return set.shoot();
+}
+
+// ---- Beasts in the forest ----
+
+Image intoTheForest(ivec2 size) {
+    FilmSet set(size, kGloom, kWoodland, kMiddle, 8);
+    set.road({{-0.5f, -90}, {0.1f, 60}, {0.5f, 400}}, 40);
+    forest(set);
+    column(set, {"ranger", "warrior", "mag_red"}, {0.42f, 22, 48}, {-0.58f, -10});
+    return set.shoot();
+}
+
+Image spiders(ivec2 size) {
+    FilmSet set(size, kGloom, kWoodland, {.tall = 105, .aim = 36, .tilt = 8}, 9);
+    set.building(spiderNest(), {0.25f, 150, -15});
+    forest(set);
+    set.actor("spider", {0.34f, -14, -42, 1.15f}, Act::attack, kWoundUp);
+    set.actor("spider", {-0.2f, 80, -10});
+    set.actor("warrior", {-0.62f, -14, 50}, Act::death, kReeling);
+    return set.shoot();
+}
+
+Image treeWakes(ivec2 size) {
+    FilmSet set(size, kGloom, kWoodland, {.tall = 125, .aim = 52, .tilt = -2}, 10);
+    forest(set);
+    set.glow(pointOf(set.actor("ent", {0.2f, 20, -22, 1.2f}, Act::attack, kWoundUp), {0, -14, 0}), withAlpha(kGraveLight, 0.5f), 18);
+    set.actor("ranger", {-0.62f, -36, 125, 0.9f});
+    return set.shoot();
+}
+
+Image fireInTheForest(ivec2 size) {
+    FilmSet set(size, kGloom, kWoodland, kMiddle, 11);
+    forest(set);
+    set.actor("elf", {-0.85f, 10, 62}, Act::attack, kWoundUp);
+    set.actor("ranger", {-0.66f, 34, 62}, Act::attack, kWoundUp);
+    set.blaze(pointOf(set.actor("mag_red", {-0.44f, -6, 60}, Act::attack, kBlow), {-2, -34, 0}), pointOf(set.placeOf({0.24f, 20, 0, 1, 40})), 14);
+    set.actor("ent", {0.42f, 36, -55}, Act::death, 0.25f);
+    set.actor("spider", {0.78f, 0, 65}, Act::go);
+    return set.shoot();
+}
+
+// ---- The monsters of the swamp ----
+
+Image swampQueen(ivec2 size) {
+    FilmSet set(size, kGloom, kBog, {.tall = 135, .aim = 50, .tilt = 4}, 12);
+    set.building(medusaTemple(), {0.05f, 260, -12, 1.3f});
+    swamp(set);
+    set.actor("garpy", {-0.6f, 50, 25, 1, 42}, Act::idle, 0.25f);
+    set.actor("garpy", {0.62f, 90, -35, 1, 58}, Act::idle, 0.7f);
+    set.actor("minotaur", {0.62f, 40, -35});
+    set.glow(pointOf(set.actor("medusa", {-0.08f, -34, -18, 1.1f}, Act::cheer), {0, -22, 0}), withAlpha(kGraveLight, 0.3f), 22);
+    return set.shoot();
+}
+
+Image trollStrikes(ivec2 size) {
+    FilmSet set(size, kGloom, kBog, {.tall = 125, .aim = 52}, 13);
+    swamp(set);
+    set.actor("trol", {0.42f, 14, -52}, Act::attack, kWoundUp);
+    set.actor("warrior_defender", {-0.25f, -6, 55}, Act::attack, 0.3f);
+    set.actor("mag_blue", {-0.68f, 14, 45}, Act::death, kReeling);
+    return set.shoot();
+}
+
+Image trollFalls(ivec2 size) {
+    FilmSet set(size, kGloom, kBog, {.tall = 115, .aim = 46}, 14);
+    swamp(set);
+    set.actor("trol", {0.42f, 14, -62}, Act::death, kFalling);
+    set.actor("barbarian", {-0.3f, -8, 58, 1, 16}, Act::super_attack, kBlow);
+    set.actor("warrior_defender", {-0.72f, 30, 35}, Act::cheer);
+    return set.shoot();
+}
+
+// ---- The dead rise ----
+
+Image summoning(ivec2 size) {
+    FilmSet set(size, kNight, kBlight, kMiddle, 15);
+    set.building(crypt(), {-0.62f, 190, 25});
+    graveyard(set);
+    set.glow(pointOf(set.actor("mag_evil", {-0.2f, -10, 14}, Act::cheer), {0, -20, 0}), kGraveLight, 34);
+    set.actor("skelet", {0.3f, -6, -25, 1, -15}, Act::cheer);
+    set.actor("zombe", {0.7f, 10, -35, 1, -13}, Act::attack, kWoundUp);
+    set.glow(pointOf(set.placeOf({0.5f, -10, 0, 1, 4})), kGraveLight, 34);
+    return set.shoot();
+}
+
+Image deadMarch(ivec2 size) {
+    FilmSet set(size, kNight, kBlight, {.tall = 115, .aim = 47, .tilt = 1}, 16);
+    set.building(vampireManor(), {-0.3f, 620, -20, 1, 14});
+    graveyard(set);
+    set.actor("witch", {0.52f, 260, -75, 1, 92}, Act::fly, 0.2f);
+    column(set, {"skeletwarrior", "skelet", "zombe", "skeletarcher", "skeletmage", "vampire"}, {-0.7f, -18, -45}, {0.84f, 30});
+    set.glow(pointOf(set.placeOf({-0.2f, -45, 0, 1, 10})), withAlpha(kGraveLight, 0.3f), 45);
+    return set.shoot();
+}
+
+Image lightInTheDark(ivec2 size) {
+    FilmSet set(size, kNight, kBlight, kMiddle, 17);
+    graveyard(set);
+    set.glow(pointOf(set.actor("mag_blue", {0, -12, 6}, Act::cheer), {-18, -14, 24}), rgb(0xa8e0ff), 62);
+    set.actor("zombe", {-0.55f, 6, 60}, Act::death, kReeling);
+    set.actor("skelet", {-0.84f, 40, 55}, Act::death, 0.3f);
+    set.actor("vampire", {0.5f, 4, -60}, Act::death, kReeling);
+    set.actor("skeletarcher", {0.82f, 36, -55}, Act::death, 0.3f);
+    return set.shoot();
+}
+
+Image smiting(ivec2 size) {
+    FilmSet set(size, kDusk, kBlight, {.tall = 92, .aim = 37}, 18);
+    graveyard(set);
+    set.actor("paladin", {-0.34f, -4, 55}, Act::attack, kBlow);
+    set.actor("mag_evil", {0.36f, 4, -58, 1, 5}, Act::death, 0.33f);
+    set.actor("skelet", {0.78f, 24, -70}, Act::death, 1);
+    set.glow(pointOf(set.placeOf({0.14f, -14, 0, 1, 22})), kHolyLight, 40);
+    return set.shoot();
+}
+
+// ---- The goblin hills ----
+
+Image warDance(ivec2 size) {
+    FilmSet set(size, kDusk, kBadlands, kMiddle, 19);
+    set.building(goblinHut(), {-0.7f, 220, 20});
+    set.volcano({0.5f, 3800, 0, 0.85f});
+    set.prop(totem(), {0.86f, 70, -20});
+    set.prop(campfire(0.2f), {0.05f, -16});
+    set.actor("goblin_shaman", {0.02f, 36, -8, 1.15f, 6}, Act::super_attack, kWoundUp);
+    set.actor("goblin", {-0.52f, -8, 35}, Act::cheer);
+    set.actor("goblin_warrior", {0.55f, -8, -50}, Act::cheer);
+    set.glow(pointOf(set.placeOf({0.05f, -20, 0, 1, 16})), kFirelight, 34);
+    return set.shoot();
+}
+
+Image horde(ivec2 size) {
+    FilmSet set(size, kDusk, kBadlands, {.tall = 110, .aim = 40, .tilt = 6}, 20);
+    set.building(goblinFort(), {0.55f, 380, -25});
+    badlands(set);
+    column(set, {"goblin_archer", "orc", "goblin_sniper", "goblin_warrior", "orc"}, {-0.55f, 90, -42}, {0.9f, 140});
+    column(set, {"goblin", "goblin_warrior", "orc"}, {-0.6f, -22, -42}, {0.55f, -4}, Act::cheer);
+    return set.shoot();
+}
+
+Image hillBattle(ivec2 size) {
+    FilmSet set(size, kGolden, kBadlands, {.tall = 160, .aim = 50, .tilt = 7}, 21);
+    set.building(goblinFort(), {0.4f, 330, -25, 1.2f});
+    badlands(set);
+    burn(set, {0.46f, 270, 0, 1.3f, 60});
+    set.actor("knightarcher", {-0.78f, 110, 55}, Act::attack, kWoundUp);
+    set.actor("dwarrior", {-0.25f, 95, 55}, Act::attack, kBlow);
+    set.actor("orc", {0.5f, 100, -55}, Act::death, 0.3f);
+    set.actor("gnom", {-0.42f, -36, 50}, Act::attack, kBlow);
+    set.actor("goblin", {0.45f, -34, -55, 1, 8}, Act::death, kFalling);
+    return set.shoot();
+}
+
+// ---- The dragon comes ----
+
+Image raid(ivec2 size) {
+    FilmSet set(size, kInferno, kMeadow, {.tall = 200, .aim = 78, .tilt = 0}, 22);
+    set.building(house(), {-0.28f, 90, 30});
+    set.building(house(0.4f), {-0.72f, 200, -25});
+    set.building(castle(3), {-0.48f, 1300, 20, 1, 20});
+    set.volcano({0.8f, 4000});
+    farmland(set);
+    breatheFire(set, set.actor("dragon", {0.36f, 70, -58, 1, 48}, Act::cheer, 0.2f), {-0.24f, 60, 0, 1, 58}, 25);
+    burn(set, {-0.72f, 175, 0, 1.3f, 45});
+    set.actor("farmer", {-0.62f, -30, -70}, Act::go);
+    set.actor("sheep", {-0.46f, -40, -70}, Act::go);
+    return set.shoot();
+}
+
+Image ashes(ivec2 size) {
+    FilmSet set(size, kNight, kAsh, kClose, 23);
+    set.building(risingHouse(0), {0.2f, 110, -25});
+    burn(set, {0.35f, 110, 0, 0.7f, 10});
+    set.actor("king", {-0.42f, 0, 30});
+    set.actor("farmer", {0.56f, 12, -125});
+    return set.shoot();
+}
+
+Image oath(ivec2 size) {
+    FilmSet set(size, kGolden, kMeadow, {.tall = 100, .aim = 41}, 24);
+    set.building(castle(3), {0, 520, 10});
+    set.actor("mag_white", {-0.3f, 50, 10, 1.1f}, Act::cheer);
+    set.actor("highelf", {0.42f, 46, -15, 1.1f}, Act::cheer);
+    set.actor("paladin", {-0.62f, 0, 15}, Act::cheer);
+    set.actor("bastard", {0.72f, 0, -30}, Act::cheer);
+    set.actor("warrior", {0.08f, -18, -8}, Act::cheer);
+    return set.shoot();
+}
+
+Image longMarch(ivec2 size) {
+    FilmSet set(size, kDusk, kBadlands, {.tall = 130, .aim = 48, .tilt = 0}, 25);
+    set.volcano({0.3f, 3000, 0, 1.05f});
+    set.road({{-0.6f, -100}, {-0.2f, 100}, {0.5f, 400}, {0.3f, 1400}}, 60);
+    badlands(set);
+    column(set, {"warrior", "paladin", "elf", "mag_red", "barbarian", "gnom"}, {0.28f, 380, 140}, {-0.62f, -20});
+    return set.shoot();
+}
+
+// ---- The mountain ----
+
+Image lair(ivec2 size) {
+    FilmSet set(size, kInferno, kAsh, {.tall = 175, .aim = 68, .tilt = -1}, 26);
+    set.building(dragonLair(), {0.45f, 300, -20, 1.4f});
+    mountainside(set);
+    set.prop(treasure(), {0.78f, 10});
+    set.actor("dragon", {0.25f, 70, -30, 1.1f}, Act::cheer, 0.2f);
+    set.actor("warrior", {-0.42f, -50, 140, 0.9f});
+    set.actor("paladin", {-0.78f, -30, 130, 0.9f});
+    return set.shoot();
+}
+
+Image shieldWall(ivec2 size) {
+    FilmSet set(size, kInferno, kAsh, {.tall = 150, .aim = 58}, 27);
+    mountainside(set);
+    breatheFire(set, set.actor("dragon", {1.0f, 40, -66}, Act::attack, kBlow), {-0.2f, 6, 0, 1, 26}, 15);
+    set.actor("warrior_defender", {-0.42f, -8, 50}, Act::attack, 0.25f);
+    set.glow(pointOf(set.actor("mag_blue", {-0.76f, -2, 40}, Act::cheer), {-16, -12, 24}), rgb(0x80c8ff), 34);
+    return set.shoot();
+}
+
+Image lastBlow(ivec2 size) {
+    FilmSet set(size, kInferno, kAsh, {.tall = 120, .aim = 84, .tilt = -4}, 28);
+    set.glow(pointOf(set.actor("dragon", {0.78f, 30, -58}, Act::death, 0.2f), {0, -22, 0}), kHolyLight, 36);
+    set.actor("warrior", {-0.5f, -6, 56, 1, 62}, Act::attack, kBlow);
+    return set.shoot();
+}
+
+Image homecoming(ivec2 size) {
+    FilmSet set(size, kGolden, kMeadow, {.tall = 112, .aim = 44, .tilt = 0}, 29);
+    set.building(castle(3), {0, 820, 12, 1, 14});
+    set.building(windmill(), {-0.62f, 700, 20});
+    set.building(house(), {0.6f, 560, -30});
+    farmland(set);
+    for (const float side : kSides) set.prop(royalStandard(0.2f), {side * 0.88f, 90, 0, 1.2f});
+    set.prop(treasure(), {0.02f, -14, 0, 0.8f});
+    column(set, {"warrior", "elf", "mag_red", "gnom"}, {-0.2f, -10, 12}, {-0.8f, 6}, Act::cheer);
+    column(set, {"king", "paladin", "mag_blue", "farmer"}, {0.25f, -10, -25}, {0.84f, 6}, Act::cheer);
+    return set.shoot();
+}
+
+} // namespace
+
+std::vector<Page> storyPages() {
+    return {{Layout::wideThenThree, {quietKingdom, fullCoffers, omen, awakening}},
+            {Layout::twoThenTall, {ratPlague, plea, firstBlood}},
+            {Layout::threeThenWide, {intoTheForest, spiders, treeWakes, fireInTheForest}},
+            {Layout::tallThenTwo, {swampQueen, trollStrikes, trollFalls}},
+            {Layout::quarters, {summoning, deadMarch, lightInTheDark, smiting}},
+            {Layout::twoThenTall, {warDance, horde, hillBattle}},
+            {Layout::wideThenThree, {raid, ashes, oath, longMarch}},
+            {Layout::threeThenWide, {lair, shieldWall, lastBlow, homecoming}}};
+}
+
+} // namespace bake::posters
