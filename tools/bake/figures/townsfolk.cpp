@@ -62,8 +62,8 @@ mat4 farmer(Model& m, const mat4& place, const Motion& motion) {
     arms(b, kLinen, kSkin, kSkin);
     legs(b, kBlue, kDarkLeather);
     face(b, {.eye = {.frown = -12}, .nose = 1.5f});
-    hair(b, hairOf(0x9a5426));
-    m.lathe(b.head * pitch(-16), kStraw, {{17, 5}, {9.5f, 7.5f}, {8, 12}, {4, 14}, {0, 14.4f}}, 20);
+    cap(b, hairOf(0x9a5426), {.brow = 62, .radius = 10.6f, .fringe = 16});
+    m.lathe(b.head * pitch(-16), kStraw, {{17, 5}, {10, 7.5f}, {8.4f, 12}, {4, 14}, {0, 14.4f}}, 20);
     m.rod(b.mainHand(), kWood, {0, 0, -16}, {0, 0, 22}, 1, 1);
     for (const float tine : {-4.f, 0.f, 4.f})
         m.tube(b.mainHand() * yaw(-30), kSteel, {0, 0, 21}, {tine * 1.2f, 0, 22}, {tine, 0, 33}, 0.9f, 0.3f);

@@ -18,18 +18,32 @@ using Quad = std::vector<vec2>;
 
 // The part of the page between two heights and two leaning lines, all as fractions of it.
 Quad cell(float top, float bottom, vec2 left, vec2 right) {
-    const auto corner = [](float x, float y, vec2 inwards) { return kMargin + vec2(x, y) * (vec2(kPageSize) - 2 * kMargin) + inwards * kHalfGutter; };
-    return {corner(left[0], top, {1, 1}), corner(right[0], top, {-1, 1}), corner(right[1], bottom, {-1, -1}), corner(left[1], bottom, {1, -1})};
+    const auto corner = [](float x, float y, vec2 inwards) {
+        return kMargin + vec2(x, y) * (vec2(kPageSize) - 2 * kMargin) + inwards * kHalfGutter;
+    };
+    return {corner(left[0], top, {1, 1}), corner(right[0], top, {-1, 1}), corner(right[1], bottom, {-1, -1}),
+            corner(left[1], bottom, {1, -1})};
 }
 
 std::vector<Quad> cellsOf(Layout layout) {
-    constexpr vec2 kLeft{0, 0}, kRight{1, 1}, kFirst{0.35f, 0.32f}, kSecond{0.65f, 0.68f}, kUpper{0.46f, 0.43f}, kLower{0.5f, 0.53f};
+    constexpr vec2 kLeft{0, 0}, kRight{1, 1}, kFirst{0.35f, 0.32f}, kSecond{0.65f, 0.68f}, kUpper{0.46f, 0.43f},
+        kLower{0.5f, 0.53f};
     switch (layout) {
-    case Layout::wideThenThree: return {cell(0, 0.52f, kLeft, kRight), cell(0.52f, 1, kLeft, kFirst), cell(0.52f, 1, kFirst, kSecond), cell(0.52f, 1, kSecond, kRight)};
-    case Layout::threeThenWide: return {cell(0, 0.48f, kLeft, kFirst), cell(0, 0.48f, kFirst, kSecond), cell(0, 0.48f, kSecond, kRight), cell(0.48f, 1, kLeft, kRight)};
-    case Layout::quarters: return {cell(0, 0.5f, kLeft, kUpper), cell(0, 0.5f, kUpper, kRight), cell(0.5f, 1, kLeft, kLower), cell(0.5f, 1, kLower, kRight)};
-    case Layout::twoThenTall: return {cell(0, 0.5f, kLeft, {0.44f, 0.42f}), cell(0.5f, 1, kLeft, {0.42f, 0.4f}), cell(0, 1, {0.44f, 0.4f}, kRight)};
-    case Layout::tallThenTwo: return {cell(0, 1, kLeft, {0.56f, 0.52f}), cell(0, 0.5f, {0.56f, 0.54f}, kRight), cell(0.5f, 1, {0.54f, 0.52f}, kRight)};
+    case Layout::wideThenThree:
+        return {cell(0, 0.52f, kLeft, kRight), cell(0.52f, 1, kLeft, kFirst), cell(0.52f, 1, kFirst, kSecond),
+                cell(0.52f, 1, kSecond, kRight)};
+    case Layout::threeThenWide:
+        return {cell(0, 0.48f, kLeft, kFirst), cell(0, 0.48f, kFirst, kSecond), cell(0, 0.48f, kSecond, kRight),
+                cell(0.48f, 1, kLeft, kRight)};
+    case Layout::quarters:
+        return {cell(0, 0.5f, kLeft, kUpper), cell(0, 0.5f, kUpper, kRight), cell(0.5f, 1, kLeft, kLower),
+                cell(0.5f, 1, kLower, kRight)};
+    case Layout::twoThenTall:
+        return {cell(0, 0.5f, kLeft, {0.44f, 0.42f}), cell(0.5f, 1, kLeft, {0.42f, 0.4f}),
+                cell(0, 1, {0.44f, 0.4f}, kRight)};
+    case Layout::tallThenTwo:
+        return {cell(0, 1, kLeft, {0.56f, 0.52f}), cell(0, 0.5f, {0.56f, 0.54f}, kRight),
+                cell(0.5f, 1, {0.54f, 0.52f}, kRight)};
     }
     return {};
 }
@@ -41,7 +55,8 @@ Image paper(const std::vector<Quad>& cells) {
     });
     Canvas canvas(kPageSize.x, kPageSize.y, 1);
     canvas.rect({3, 3}, canvas.size() - 6.f, 18).fill(Paint::tiled(grain, {}, 0.25f)).stroke(rgb(0x6c4420), 6);
-    for (const Quad& quad : cells) canvas.polygon(quad).fill(rgb(0x8c6430, 0.13f)).stroke(rgb(0x8c6430, 0.3f), 2);
+    for (const Quad& quad : cells)
+        canvas.polygon(quad).fill(rgb(0x8c6430, 0.13f)).stroke(rgb(0x8c6430, 0.3f), 2);
     return canvas.image();
 }
 

@@ -34,7 +34,8 @@ Image gilded(const Image& shape) {
         if (cover <= 0) return Colour(0);
         const float slope = 6 * (relief.sample(at + vec2(0.6f, 1)).a - relief.sample(at - vec2(0.6f, 1)).a);
         const float out = 2 * at.x / kSize.x - 1, down = (at.y - 312 - 44 * out * out) / (1 + 0.42f * out * out) / 95;
-        const Colour face = mix(mix(rgb(0xfff6b8), rgb(0xffcc38), smoothstep(-1.f, 0.05f, down)), rgb(0xec8418), smoothstep(-0.05f, 1.1f, down));
+        const Colour face = mix(mix(rgb(0xfff6b8), rgb(0xffcc38), smoothstep(-1.f, 0.05f, down)), rgb(0xec8418),
+                                smoothstep(-0.05f, 1.1f, down));
         return withAlpha(mix(face, slope > 0 ? rgb(0xffffff) : rgb(0x8c3c0c), std::min(std::abs(slope), 0.9f)), cover);
     });
 }
@@ -42,7 +43,8 @@ Image gilded(const Image& shape) {
 // A crowned shield with a sword laid across it. One unit is ten pixels.
 Image arms() {
     Model m(3);
-    const std::vector<vec2> shield{{0, -28}, {11, -22}, {19, -11}, {22, 2}, {22, 15}, {11, 15.5f}, {0, 18}, {-11, 15.5f}, {-22, 15}, {-22, 2}, {-19, -11}, {-11, -22}};
+    const std::vector<vec2> shield{{0, -28}, {11, -22},    {19, -11}, {22, 2},  {22, 15},   {11, 15.5f},
+                                   {0, 18},  {-11, 15.5f}, {-22, 15}, {-22, 2}, {-19, -11}, {-11, -22}};
     m.blade(mat4(1), glossy(0x3474ec), shield, {0, 0}, 5);
     for (std::size_t k = 0; k < shield.size(); ++k) {
         const vec2 from = shield[k], to = shield[(k + 1) % shield.size()];
@@ -51,7 +53,8 @@ Image arms() {
     const mat4 crown = at(0, -6, 13.5f);
     m.blade(crown, kGold, {{-9, 0}, {9, 0}, {13, 10}, {5.5f, 6}, {0, 13}, {-5.5f, 6}, {-13, 10}}, {0, 3}, 3);
     m.rod(crown, kGold, {-9, -1.5f, 0}, {9, -1.5f, 0}, 1.5f, 1.5f);
-    for (const vec2 point : {vec2(-13, 10), vec2(0, 13), vec2(13, 10)}) m.ball(crown * at(point.x, 0, point.y), kGold, 1.6f);
+    for (const vec2 point : {vec2(-13, 10), vec2(0, 13), vec2(13, 10)})
+        m.ball(crown * at(point.x, 0, point.y), kGold, 1.6f);
     m.blob(crown * at(0, -3, 4.6f), glossy(0xf02c48), {1.9f, 1.4f, 2.4f});
 
     const mat4 sword = at(-33, -8, -15.5f) * roll(90);
@@ -59,18 +62,22 @@ Image arms() {
     m.tube(sword, kGold, {-5.5f, 0, 1.5f}, {0, -2, -1.6f}, {5.5f, 0, 1.5f}, 1.2f, 1.2f);
     m.rod(sword, patterned(0x8c3c24, patterns::banded), {0, 0, -9}, {0, 0, -1}, 1.3f, 1.4f);
     m.ball(sword * at(0, 0, -10.5f), kGold, 2.1f);
-    return render(m, {.tilt = 0, .pixelsPerUnit = 9.6f, .size = kSize}, {.sun = {-0.4f, -0.75f, 0.6f}, .outline = 0.5f, .outlineGap = 1.5f, .buried = false});
+    return render(m, {.tilt = 0, .pixelsPerUnit = 9.6f, .size = kSize},
+                  {.sun = {-0.4f, -0.75f, 0.6f}, .outline = 0.5f, .outlineGap = 1.5f, .buried = false});
 }
 
 } // namespace
 
 Image logo(int width) {
     constexpr int kDepth = 14;
-    const Image letters = lettering(), edge = outlined(silhouette(letters, kEdge), 9, kEdge), side = silhouette(letters, rgb(0x8c4410));
+    const Image letters = lettering(), edge = outlined(silhouette(letters, kEdge), 9, kEdge),
+                side = silhouette(letters, rgb(0x8c4410));
     Image picture = arms();
     picture.origin = {0, 0};
-    for (int drop = 0; drop <= kDepth; drop += 2) picture.draw(edge, {0, drop});
-    for (int drop = 2; drop <= kDepth - 2; drop += 2) picture.draw(side, {0, drop});
+    for (int drop = 0; drop <= kDepth; drop += 2)
+        picture.draw(edge, {0, drop});
+    for (int drop = 2; drop <= kDepth - 2; drop += 2)
+        picture.draw(side, {0, drop});
     picture.draw(gilded(letters));
     const Image whole = trimmed(shadowed(padded(picture, 40), {0, 8}, 11, rgb(0x140c24, 0.65f)));
     return scaled(whole, float(width * kPixelsPerUnit) / float(whole.width()));

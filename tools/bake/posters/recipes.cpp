@@ -7,7 +7,8 @@ namespace {
 void makeLogos(Output& out) {
     out.image("image/gui/dw_logo_morrow.png", logo(430));
     const Image overhead = logo(500);
-    for (const std::string edition : {"x0", "zh_cn", "zh_tw"}) out.image("image/gui/dw_logo_" + edition + ".png", overhead);
+    for (const std::string edition : {"x0", "zh_cn", "zh_tw"})
+        out.image("image/gui/dw_logo_" + edition + ".png", overhead);
 }
 
 } // namespace

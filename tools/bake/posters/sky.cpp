@@ -24,7 +24,8 @@ Colour withClouds(Colour sky, vec2 point, const Hour& hour, float seed) {
 Colour withRanges(Colour sky, vec2 point, const Hour& hour, float seed, float pixel) {
     for (const float near : {0.f, 1.f}) {
         const float along = point.x * (3.4f - near) + seed + 9 * near;
-        const float crest = (0.15f - 0.055f * near) * (1 - 0.9f * std::abs(noise(vec2(along, 0.4f)))) + 0.012f * fractalNoise(vec2(along * 6, 3), 3);
+        const float crest = (0.15f - 0.055f * near) * (1 - 0.9f * std::abs(noise(vec2(along, 0.4f)))) +
+                            0.012f * fractalNoise(vec2(along * 6, 3), 3);
         if (point.y > crest + pixel) continue;
         const float facet = smoothstep(-0.05f, 0.05f, fractalNoise(vec2(along * 4 + point.y * 9, point.y * 7), 3));
         const Colour rock = mix(hour.ranges, hour.cloud, 0.14f * facet);
@@ -44,11 +45,15 @@ Image paintSky(ivec2 size, float horizon, const Hour& hour, int seed) {
         if (point.y < -0.05f) return hour.horizon;
         Colour sky = mix(hour.horizon, hour.zenith, std::pow(clamp(1 - at.y / horizon, 0.f, 1.f), 0.8f));
         const float fromDisc = glm::distance(at, hour.disc * vec2(size)) * pixel;
-        sky = mix(sky, withAlpha(hour.discLight, 1), hour.discLight.a * std::exp(-fromDisc * (hour.starry ? 8.f : 3.f)));
+        sky =
+            mix(sky, withAlpha(hour.discLight, 1), hour.discLight.a * std::exp(-fromDisc * (hour.starry ? 8.f : 3.f)));
         if (hour.starry) {
-            if (hashed(int(at.x) / 2, int(at.y) / 2, seed) > 0.9985f) sky = lighter(sky, 2.4f * point.y * hashed(int(at.x) / 2, int(at.y) / 2));
+            if (hashed(int(at.x) / 2, int(at.y) / 2, seed) > 0.9985f)
+                sky = lighter(sky, 2.4f * point.y * hashed(int(at.x) / 2, int(at.y) / 2));
             const Colour moon = darker(hour.discLight, 0.14f * smoothstep(0.f, 0.4f, fractalNoise(point * 16.f, 2)));
-            return withRanges(mix(withClouds(sky, point, hour, shift), moon, clamp((kDiscRadius - fromDisc) / pixel, 0.f, 1.f)), point, hour, shift, pixel);
+            return withRanges(
+                mix(withClouds(sky, point, hour, shift), moon, clamp((kDiscRadius - fromDisc) / pixel, 0.f, 1.f)),
+                point, hour, shift, pixel);
         }
         return withRanges(withClouds(sky, point, hour, shift), point, hour, shift, pixel);
     });

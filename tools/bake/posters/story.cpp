@@ -18,7 +18,9 @@ constexpr Framing kClose{.tall = 78, .aim = 33}, kMiddle{.tall = 105, .aim = 42}
 constexpr float kWoundUp = 0.47f, kReeling = 0.09f, kFalling = 0.4f;
 constexpr Colour kFirelight = rgb(0xff8a2c), kGraveLight = rgb(0x60ff90), kHolyLight = rgb(0xffe8a0);
 
-void farmland(FilmSet& set) { set.scatter({oak(), oak(kDeepLeaves, 2), pine()}, 14, {-1.1f, 1000}, {1.1f, 1700}); }
+void farmland(FilmSet& set) {
+    set.scatter({oak(), oak(kDeepLeaves, 2), pine()}, 14, {-1.1f, 1000}, {1.1f, 1700});
+}
 
 void forest(FilmSet& set) {
     set.scatter({oak(kDeepLeaves), pine(), pine(kNeedles, 2)}, 16, {-1.2f, 230, 0, 1.5f}, {1.2f, 750});
@@ -47,10 +49,14 @@ void mountainside(FilmSet& set) {
 }
 
 // Figures in file from one mark to another, out of step with each other.
-void column(FilmSet& set, const std::vector<std::string_view>& ids, const Mark& head, const Mark& tail, Act act = Act::go) {
+void column(FilmSet& set, const std::vector<std::string_view>& ids, const Mark& head, const Mark& tail,
+            Act act = Act::go) {
     for (std::size_t k = 0; k < ids.size(); ++k) {
         const float along = float(k) / float(ids.size() - 1);
-        set.actor(ids[k], {mix(head.across, tail.across, along), mix(head.depth, tail.depth, along) + (k % 2 ? 14.f : 0.f), head.facing}, act, fract(0.39f * float(k)));
+        set.actor(ids[k],
+                  {mix(head.across, tail.across, along), mix(head.depth, tail.depth, along) + (k % 2 ? 14.f : 0.f),
+                   head.facing},
+                  act, fract(0.39f * float(k)));
     }
 }
 
@@ -77,7 +83,8 @@ Image quietKingdom(ivec2 size) {
     set.prop(haystack(), {-0.86f, 110});
     set.prop(sunflowers(), {-0.68f, 60});
     set.actor("farmer", {-0.42f, 0, 25});
-    for (const Mark& mark : {Mark{-0.24f, -12, -50}, {-0.14f, 50, 60}, {0.45f, 10, -70}, {0.62f, -15, 40}}) set.actor("sheep", mark, Act::idle, mark.depth > 0 ? 0.5f : 0);
+    for (const Mark& mark : {Mark{-0.24f, -12, -50}, {-0.14f, 50, 60}, {0.45f, 10, -70}, {0.62f, -15, 40}})
+        set.actor("sheep", mark, Act::idle, mark.depth > 0 ? 0.5f : 0);
     return set.shoot();
 }
 
@@ -166,7 +173,8 @@ Image spiders(ivec2 size) {
 Image treeWakes(ivec2 size) {
     FilmSet set(size, kGloom, kWoodland, {.tall = 125, .aim = 52, .tilt = -2}, 10);
     forest(set);
-    set.glow(pointOf(set.actor("ent", {0.2f, 20, -22, 1.2f}, Act::attack, kWoundUp), {0, -14, 0}), withAlpha(kGraveLight, 0.5f), 18);
+    set.glow(pointOf(set.actor("ent", {0.2f, 20, -22, 1.2f}, Act::attack, kWoundUp), {0, -14, 0}),
+             withAlpha(kGraveLight, 0.5f), 18);
     set.actor("ranger", {-0.62f, -36, 125, 0.9f});
     return set.shoot();
 }
@@ -176,7 +184,8 @@ Image fireInTheForest(ivec2 size) {
     forest(set);
     set.actor("elf", {-0.85f, 10, 62}, Act::attack, kWoundUp);
     set.actor("ranger", {-0.66f, 34, 62}, Act::attack, kWoundUp);
-    set.blaze(pointOf(set.actor("mag_red", {-0.44f, -6, 60}, Act::attack, kBlow), {-2, -34, 0}), pointOf(set.placeOf({0.24f, 20, 0, 1, 40})), 14);
+    set.blaze(pointOf(set.actor("mag_red", {-0.44f, -6, 60}, Act::attack, kBlow), {-2, -34, 0}),
+              pointOf(set.placeOf({0.24f, 20, 0, 1, 40})), 14);
     set.actor("ent", {0.42f, 36, -55}, Act::death, 0.25f);
     set.actor("spider", {0.78f, 0, 65}, Act::go);
     return set.shoot();
@@ -191,7 +200,8 @@ Image swampQueen(ivec2 size) {
     set.actor("garpy", {-0.6f, 50, 25, 1, 42}, Act::idle, 0.25f);
     set.actor("garpy", {0.62f, 90, -35, 1, 58}, Act::idle, 0.7f);
     set.actor("minotaur", {0.62f, 40, -35});
-    set.glow(pointOf(set.actor("medusa", {-0.08f, -34, -18, 1.1f}, Act::cheer), {0, -22, 0}), withAlpha(kGraveLight, 0.3f), 22);
+    set.glow(pointOf(set.actor("medusa", {-0.08f, -34, -18, 1.1f}, Act::cheer), {0, -22, 0}),
+             withAlpha(kGraveLight, 0.3f), 22);
     return set.shoot();
 }
 
@@ -231,7 +241,8 @@ Image deadMarch(ivec2 size) {
     set.building(vampireManor(), {-0.3f, 620, -20, 1, 14});
     graveyard(set);
     set.actor("witch", {0.52f, 260, -75, 1, 92}, Act::fly, 0.2f);
-    column(set, {"skeletwarrior", "skelet", "zombe", "skeletarcher", "skeletmage", "vampire"}, {-0.7f, -18, -45}, {0.84f, 30});
+    column(set, {"skeletwarrior", "skelet", "zombe", "skeletarcher", "skeletmage", "vampire"}, {-0.7f, -18, -45},
+           {0.84f, 30});
     set.glow(pointOf(set.placeOf({-0.2f, -45, 0, 1, 10})), withAlpha(kGraveLight, 0.3f), 45);
     return set.shoot();
 }
@@ -374,7 +385,8 @@ Image homecoming(ivec2 size) {
     set.building(windmill(), {-0.62f, 700, 20});
     set.building(house(), {0.6f, 560, -30});
     farmland(set);
-    for (const float side : kSides) set.prop(royalStandard(0.2f), {side * 0.88f, 90, 0, 1.2f});
+    for (const float side : kSides)
+        set.prop(royalStandard(0.2f), {side * 0.88f, 90, 0, 1.2f});
     set.prop(treasure(), {0.02f, -14, 0, 0.8f});
     column(set, {"warrior", "elf", "mag_red", "gnom"}, {-0.2f, -10, 12}, {-0.8f, 6}, Act::cheer);
     column(set, {"king", "paladin", "mag_blue", "farmer"}, {0.25f, -10, -25}, {0.84f, 6}, Act::cheer);

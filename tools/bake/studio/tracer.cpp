@@ -67,6 +67,25 @@ struct Sample {
     vec4 colour{};
 };
 
+// A neighbour whose outline covers a sample, unless it is farther than `farthest`.
+struct Nib {
+    ivec2 offset;
+    float farthest;
+};
+
+// In perspective the outline thins with distance.
+std::vector<Nib> makeNibs(float pen, float eyeDistance) {
+    constexpr int kDirections = 8, kPerspectiveRings = 4;
+    std::vector<Nib> nibs;
+    for (int ring = 0; ring < (eyeDistance > 0 ? kPerspectiveRings : 1); ++ring)
+        for (int k = 0; k < kDirections; ++k) {
+            const float angle = kTau * float(k) / kDirections, thinning = std::pow(1.7f, float(ring));
+            nibs.push_back({glm::round(pen / thinning * vec2(std::cos(angle), std::sin(angle))),
+                            eyeDistance > 0 ? 1.6f * eyeDistance * thinning : kFar});
+        }
+    return nibs;
+}
+
 // Traces one rectangle of the picture, with a margin for the filters that look at neighbouring samples.
 class Tile {
 public:
@@ -74,15 +93,12 @@ public:
         : scene_(scene), view_(view), look_(look), area_(area),
           sun_(glm::normalize(vec3(yaw(-view.camera.turn) * vec4(look.sun, 0)))),
           pen_(look.outline * view.camera.pixelsPerUnit * float(look.samples)), margin_(int(pen_) + kBlock),
-          size_(ivec2(area.w, area.h) * look.samples + 2 * margin_), samples_(std::size_t(size_.x) * size_.y) {
+          size_(ivec2(area.w, area.h) * look.samples + 2 * margin_), samples_(std::size_t(size_.x) * size_.y),
+          nibs_(makeNibs(pen_, view.camera.distance)) {
         for (int k = 0; k < kBlock * kBlock; ++k) {
             const int scattered = k * 7 % (kBlock * kBlock);
             const float z = 1 - (2 * float(scattered) + 1) / (kBlock * kBlock), angle = float(scattered) * 2.39996f;
             spread_[k] = {std::sqrt(1 - z * z) * vec2(std::cos(angle), std::sin(angle)), z};
-        }
-        for (int k = 0; k < int(nibs_.size()); ++k) {
-            const float angle = kTau * float(k) / float(nibs_.size());
-            nibs_[k] = glm::round(pen_ * vec2(std::cos(angle), std::sin(angle)));
         }
     }
 
@@ -186,9 +202,10 @@ private:
     vec4 inked(ivec2 at) {
         const Sample& here = sample(at);
         if (pen_ <= 0 || (here.material && here.material->glow >= 1)) return here.colour;
-        for (const ivec2 nib : nibs_) {
-            const Sample& near = sample(at + nib);
-            if (near.depth > here.depth - look_.outlineGap || !near.material->inked) continue;
+        for (const Nib& nib : nibs_) {
+            const Sample& near = sample(at + nib.offset);
+            if (near.depth > here.depth - look_.outlineGap || near.depth > nib.farthest || !near.material->inked)
+                continue;
             if (here.material && glm::dot(near.point - here.point, here.normal) < 0.4f * look_.outlineGap) continue;
             return {hazed(glm::sqrt(near.base) * 0.2f + vec3(0.06f, 0.035f, 0.06f), near.depth), 1};
         }
@@ -205,7 +222,7 @@ private:
     ivec2 size_;
     std::vector<Sample> samples_;
     std::array<vec3, kBlock * kBlock> spread_;
-    std::array<ivec2, 8> nibs_;
+    std::vector<Nib> nibs_;
 };
 
 // The pixels, counted from the target, that hold the model with its outline and its shadow.
