@@ -1,0 +1,62 @@
+#include "kingdom/city_window.hpp"
+
+#include "kingdom/screen_city.hpp"
+#include "kit/geometry.hpp"
+#include "kit/windows.hpp"
+#include "services/game.hpp"
+
+namespace dunmarrow {
+
+namespace {
+
+constexpr double kConsoleHeight = 220;
+constexpr double kConsoleMargins = 140; // the gold counter above, the icon row and the legends below
+constexpr double kTouchDotRadius = 8;
+constexpr double kTouchDotAlpha = 0.5;
+
+} // namespace
+
+CityWindow::CityWindow(screenCity& city, std::string_view titleKey, WindowShape shape, Highlight look)
+    : ModalHost(city.stage()), items_list(withinBox(), look), _parent(city), game_(city.game()), content_(addGroup()) {
+    const double sg = game_.scaleGraphics;
+    if (game_.options.options_console)
+        shape.height = std::min({shape.height, kConsoleHeight, game_.H / sg - kConsoleMargins});
+    shape.height = std::max(shape.height, 1.0);
+    w = shape.width * sg;
+    h = shape.height * sg;
+    addWindowBody(game_, *this, w, h, game_.get_txt(titleKey)).toBack();
+
+    const double scale = sg * shape.height / std::max(shape.height, shape.contentHeight);
+    content_.setScale(scale);
+    room_ = {w / scale, h / scale};
+
+    touches_ = onTouch([this](const TouchEvent& event) {
+        touched(event);
+        return false;
+    });
+}
+
+bool CityWindow::withinOwnCircle(const FaceItem& item, Point touch) {
+    return hit_test(item.position(), item.w * item.w / 4, item.parent()->contentToLocal(touch));
+}
+
+void CityWindow::add_button(FaceItem& item) {
+    items_list.add(item);
+    _parent.offerToPointer(*this, item);
+}
+
+void CityWindow::addTouchDot() {
+    if (!game_.options.options_debug) return;
+    Circle& dot = addCircle({}, kTouchDotRadius, kWhite.withAlpha(kTouchDotAlpha));
+    onTouch([this, &dot](const TouchEvent& event) {
+        dot.setPosition(contentToLocal(event.position()));
+        return false;
+    });
+}
+
+WindowShape screenLess(const screenCity& city, double sideMargins, double heightMargins, double contentHeight) {
+    const Game& game = city.game();
+    return {game.W / game.scaleGraphics - sideMargins, game.H / game.scaleGraphics - heightMargins, contentHeight};
+}
+
+} // namespace dunmarrow
