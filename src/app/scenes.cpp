@@ -1,6 +1,7 @@
 #include "app/scenes.hpp"
 
 #include "campaign/screen_more.hpp"
+#include "kingdom/screen_city.hpp"
 #include "services/game.hpp"
 
 namespace dunmarrow {
@@ -27,7 +28,7 @@ std::unique_ptr<Scene> makeScene(Game& game, SceneId id, const SceneParams& para
 
     case SceneId::screenGame: break;
 
-    case SceneId::screenCity: break;
+    case SceneId::screenCity: return make<screenCity>(game, params);
 
     case SceneId::ScreenMore: return make<ScreenMore>(game, params);
 

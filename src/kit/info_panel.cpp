@@ -140,9 +140,7 @@ void InfoPanel::addHeroArts(const UnitData& unit) {
         add_info_item("image/items/" + spell + "_1.png", "").dark_mc.removeSelf();
     if (!unit.spells.empty() || unit.bullet_art.empty()) return;
 
-    Image& missile = add_info_item(unit.bullet_art, numberText(unit.r)).ico;
-    if (missile.picture() && missile.width() < 36) missile.setScale(40 / missile.width());
-    if (const double shown = missile.height() * missile.yScale; shown < 20) missile.y -= shown / 2 + 2;
+    fitMissileIcon(add_info_item(unit.bullet_art, numberText(unit.r)).ico);
 }
 
 void InfoPanel::addDefences(const UnitData& unit, double armor, double resist, double dodge) {

@@ -55,10 +55,10 @@ FaceItem* Pointer::current() const {
 }
 
 void Pointer::pointer_set(FaceItem& item) {
-    const double sg = shell_.scaleGraphics;
+    const double point = shell_.scaleGraphics / item.parent()->toScreen().a; // in the parent's units
     if (body_) body_->removeSelf();
-    const Size size{item.w + 2 * sg, item.h + 2 * sg};
-    body_ = item.parent()->addRoundedRect(item.position(), size, style_.corner * sg, style_.fill);
+    const Size size{item.w + 2 * point, item.h + 2 * point};
+    body_ = item.parent()->addRoundedRect(item.position(), size, style_.corner * point, style_.fill);
     if (style_.behind) body_->toBack();
 
     if (marked_ && marked_ != &item) marked_->release(kPointed);

@@ -28,6 +28,8 @@ struct ShellHooks {
     std::function<void()> show_instructions;
     // The open city connects this one for as long as it is shown.
     std::function<void()> openGoldShop;
+    // Debug builds: lays the sprite-offset editors for `editor_selected_unit` over the city's backdrop.
+    std::function<void(Group& city)> addOffsetEditors;
 };
 
 // What every screen stands on: the stage with its layers, the screen's measures, the build switches, the game's
@@ -53,6 +55,9 @@ public:
     korviSounds korviSoundsIns;
     korviLang language;
     ostrelArt game_art;
+
+    // Debug builds: the type last chosen in the bestiary.
+    std::optional<UnitType> editor_selected_unit;
 
     Millis getTimer() const { return stage.now(); }
 

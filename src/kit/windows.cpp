@@ -190,4 +190,9 @@ std::string unitIconPath(std::string_view unitId) {
     return fmt::format("image/unitsIco/{}.png", unitId);
 }
 
+void fitMissileIcon(Image& missile) {
+    if (missile.picture() && missile.width() < 36) missile.setScale(40 / missile.width());
+    if (const double shown = missile.height() * missile.yScale; shown < 20) missile.y -= shown / 2 + 2;
+}
+
 } // namespace dunmarrow
