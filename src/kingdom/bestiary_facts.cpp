@@ -1,7 +1,7 @@
 #include "kingdom/bestiary_facts.hpp"
 
-#include "kingdom/labels.hpp"
 #include "kit/shell.hpp"
+#include "kit/windows.hpp"
 
 #include <fmt/core.h>
 
@@ -66,7 +66,8 @@ private:
 
     void addDefences() {
         const int armor = own_ ? progress_.units_get_armor(unit_.type) : unit_.armor;
-        const int resist = unit_.resist + (own_ ? kResistPerRing * progress_.login_obj_get_item_lvl("protectionring") : 0);
+        const int resist =
+            unit_.resist + (own_ ? kResistPerRing * progress_.login_obj_get_item_lvl("protectionring") : 0);
         add(ownedIcon(unit_.armor_type), armor, reductionHint("armor", armor));
         add(ownedIcon("protectionring"), resist, reductionHint("resist", resist));
         add("image/items/tornado_1.png", unit_.dodge, fmt::format("{} ({}%)", txt("dodge"), unit_.dodge));
@@ -74,7 +75,8 @@ private:
 
     void addAttackTraits() {
         if (unit_.vamp > 0) add("image/items/blood_1.png", fmt::format("{}%", unit_.vamp), txt("vamp"));
-        if (unit_.poison_power > 0) add("image/items/poison_1.png", fmt::format("{}s", unit_.poison_power), txt("poison"));
+        if (unit_.poison_power > 0)
+            add("image/items/poison_1.png", fmt::format("{}s", unit_.poison_power), txt("poison"));
         if (!unit_.bullet_art.empty()) add(unit_.bullet_art, unit_.r, txt("range"));
         if (unit_.mana > 0) add("image/items/mana_1.png", unit_.mana, txt("mana"));
         if (unit_.dmg_crit_c > 0) {
@@ -93,7 +95,8 @@ private:
         if (unit_._holy) add("image/items/holy.png", "", txt("holy_dmg_hint"));
         if (unit_.regen > 0) add("image/items/regen_1.png", unit_.regen, txt("regen"));
         if (unit_.destroyer > kPlainDestroyer)
-            add("image/items/hammer.png", fmt::format("X{}", unit_.destroyer / kPlainDestroyer), txt("demolisher_hint"));
+            add("image/items/hammer.png", fmt::format("X{}", unit_.destroyer / kPlainDestroyer),
+                txt("demolisher_hint"));
         if (unit_.repair > 0) add("image/items/mechkey.png", unit_.repair, txt("repair"));
     }
 

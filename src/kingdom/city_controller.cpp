@@ -19,6 +19,10 @@ constexpr double kRowRise = 60;
 constexpr double kRowStep = 50;
 constexpr double kIconScale = 0.7;
 
+bool confirms(Key key) {
+    return isButtonA(key) || key == Key::select;
+}
+
 struct RowIcon {
     std::string utype;
     std::string image;
@@ -79,7 +83,7 @@ void CityController::pressOnModal(Modal& modal, Key key) {
     for (FaceItem* item : pointer.items())
         item->release();
 
-    if (isButtonA(key)) return modal.act_a();
+    if (confirms(key)) return modal.act_a();
     if (isButtonB(key)) return modal.act_b();
     auto* panel = dynamic_cast<ListModal*>(&modal);
     if (!panel || (key != Key::left && key != Key::right)) return;
@@ -91,7 +95,7 @@ void CityController::pressOnModal(Modal& modal, Key key) {
 void CityController::pressInCity(Key key) {
     if (isDirection(key))
         pointer.move(key, kPointerSearch);
-    else if (isButtonA(key))
+    else if (confirms(key))
         confirm();
     else if (isButtonB(key) || key == Key::leftShoulderButton1 || key == Key::leftShoulderButton2)
         city_.goBack();

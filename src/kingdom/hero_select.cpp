@@ -57,7 +57,8 @@ windowHeroSelect::windowHeroSelect(screenCity& city)
 
     const Profile& profile = game_.progress.login_obj;
     const std::vector<HeroCandidate> candidates = heroCandidates(game_.progress, game_.options);
-    const int columns = std::max(1, std::min(static_cast<int>(candidates.size()), static_cast<int>(room_.w / kIconStep)));
+    const int columns =
+        std::max(1, std::min(static_cast<int>(candidates.size()), static_cast<int>(room_.w / kIconStep)));
     const Point first{(room_.w - kIconStep * (columns - 1)) / 2, kIconsTop};
 
     int place = 0;
@@ -123,9 +124,11 @@ void windowHeroSelect::tryFaceItem(const HeroCandidate& candidate) {
         break;
     case HeroCandidate::Terms::gold:
         const std::string cost = fmt::format("{}: {}", game_.get_txt("cost"), unit.heroPrice());
-        show_wnd_question(game_, city, {game_.get_txt(unit.id), game_.get_txt(unit.id + "_hint"), cost}, [&city, &unit] {
-            if (city.game().progress.login_obj_remove_money(unit.heroPrice())) appointBought(city, unit);
-        });
+        show_wnd_question(game_, city, {game_.get_txt(unit.id), game_.get_txt(unit.id + "_hint"), cost},
+                          [&city, &unit] {
+                              if (city.game().progress.login_obj_remove_money(unit.heroPrice()))
+                                  appointBought(city, unit);
+                          });
         break;
     }
 }

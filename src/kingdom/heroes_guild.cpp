@@ -91,8 +91,9 @@ void buildingHero::drawHeroes() {
         HeroObj* hero = game_.progress.hero_get_obj(++number);
         if (!hero) continue;
         const std::string& id = get_unit_data_by_uid(hero->id)->id;
-        slot->show(id, game_.get_txt(id), hero->lvl,
-                   fmt::format("{}:{}, {}:{}", game_.get_txt("kills"), hero->kills, game_.get_txt("deads"), hero->deads));
+        slot->show(
+            id, game_.get_txt(id), hero->lvl,
+            fmt::format("{}:{}, {}:{}", game_.get_txt("kills"), hero->kills, game_.get_txt("deads"), hero->deads));
         drawPerks(*hero, slot->position());
     }
 }

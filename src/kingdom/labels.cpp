@@ -58,10 +58,6 @@ MovieClip& addLevelBadge(Group& parent, int level, Point at, double scale) {
     return badge;
 }
 
-std::string itemIconPath(std::string_view id, int level) {
-    return fmt::format("image/items/{}_{}.png", id, level);
-}
-
 std::string buildingIconPath(const Shell& shell, std::string_view type) {
     return fmt::format("image/buildingsIco/{}{}.png", type, shell.progress.login_obj_get_item_lvl(type) > 0 ? "" : "_");
 }

@@ -26,7 +26,6 @@ void addLockedPortrait(Group& icon);
 // The badge with one picture for each level.
 MovieClip& addLevelBadge(Group& parent, int level, Point at, double scale);
 
-std::string itemIconPath(std::string_view id, int level);
 std::string buildingIconPath(const Shell& shell, std::string_view type); // another one while it is not built
 std::string perkIconPath(std::string_view id);
 

@@ -38,8 +38,11 @@ WindowShape overviewShape(const screenCity& city) {
 
 } // namespace
 
-buildingGrid::buildingGrid(screenCity& city) : CityWindow(city, "grid", overviewShape(city)), lines_(content_.addGroup()) {
-    items_list.hitTest = [this](const FaceItem& node, Point touch) { return withinReach(onScreen(node.w))(node, touch); };
+buildingGrid::buildingGrid(screenCity& city)
+    : CityWindow(city, "grid", overviewShape(city)), lines_(content_.addGroup()) {
+    items_list.hitTest = [this](const FaceItem& node, Point touch) {
+        return withinReach(onScreen(node.w))(node, touch);
+    };
     for (const CityEntry& building : game_.content.data_xml.city)
         addBuilding(building);
     addRoads();

@@ -86,8 +86,8 @@ std::string_view screenCity::heroesGuildIcon() const {
 void screenCity::addTouchControls() {
     const double sg = game_.scaleGraphics;
     addBottomButtons();
-    addButton(game_, *topBar_, "image/button/cancel.png", {game_.W - kMenuButtonInset * sg, kMenuButtonTop * sg}, sg / 2,
-              game_.get_txt("menu"), [this] { goBack(); });
+    addButton(game_, *topBar_, "image/button/cancel.png", {game_.W - kMenuButtonInset * sg, kMenuButtonTop * sg},
+              sg / 2, game_.get_txt("menu"), [this] { goBack(); });
     if (!game_.options.options_shop_enabled) return;
 
     const double scale = game_.options.optionsPublisher == Publisher::morrow ? 0.75 : 0.5;

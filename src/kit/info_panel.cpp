@@ -47,7 +47,7 @@ Figures asHero(Figures figures, const UnitData& unit, int level) {
 }
 
 std::string itemIcon(const Shell& shell, const std::string& id) {
-    return fmt::format("image/items/{}_{}.png", id, shell.progress.login_obj_get_item_lvl(id));
+    return itemIconPath(id, shell.progress.login_obj_get_item_lvl(id));
 }
 
 std::string withLevel(std::string_view name, int level) {

@@ -190,6 +190,10 @@ std::string unitIconPath(std::string_view unitId) {
     return fmt::format("image/unitsIco/{}.png", unitId);
 }
 
+std::string itemIconPath(std::string_view id, int level) {
+    return fmt::format("image/items/{}_{}.png", id, level);
+}
+
 void fitMissileIcon(Image& missile) {
     if (missile.picture() && missile.width() < 36) missile.setScale(40 / missile.width());
     if (const double shown = missile.height() * missile.yScale; shown < 20) missile.y -= shown / 2 + 2;

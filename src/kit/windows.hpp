@@ -61,6 +61,7 @@ Subscription fadeIn(Node& node, Millis time, Easing easing = Easing::linear);
 void slideAway(Node& node, double toX, Millis time, Easing easing = Easing::linear);
 
 std::string unitIconPath(std::string_view unitId);
+std::string itemIconPath(std::string_view id, int level);
 // Makes a missile's picture serve as an icon: a narrow one is widened, and a low one raised clear of its figure.
 void fitMissileIcon(Image& missile);
 
