@@ -51,10 +51,10 @@ void dragonHead(Model& m, const mat4& head, const Motion& motion, float roar) {
 }
 
 mat4 dragon(Model& m, const mat4& place, const Motion& motion) {
-    const bool soars = motion.act == Act::cheer;
+    const bool flies = motion.act == Act::fly, spreads = flies || motion.act == Act::cheer;
     const float fall = motion.fall(), windup = motion.windup(), blow = motion.blow();
     // Too broad to roll over as other beasts do, it sinks where it stands.
-    const Quadruped q(m, place * at(0, 0, -17 * fall), motion.dies() ? Motion{} : motion,
+    const Quadruped q(m, place * at(0, 0, -17 * fall) * pitch(flies ? 14.f : 0.f), motion.dies() ? Motion{} : motion,
                       {.scale = 2.15f, .halfLength = 8.5f, .halfWidth = 7.5f, .height = 15, .lunge = 4});
     const std::vector<Knot> back{{{0, -7, 4}, 10}, {{0, 1, 2}, 10.4f}, {{0, 9, 0.5f}, 8.6f}};
     m.strand(q.body, kScales, back);
@@ -76,9 +76,10 @@ mat4 dragon(Model& m, const mat4& place, const Motion& motion) {
     m.blade(q.body * at(tail.back().point) * yaw(50), kSpine, {{0, 0}, {4, -1.5f}, {0, 8}, {-4, -1.5f}}, {0, 1.5f},
             1.2f);
 
-    const float lift = windup + motion.flinch();
-    const vec3 skull = mix(vec3(0, -17 + 7 * lift - 6 * blow, 29 + 3 * lift - 9 * blow + 0.8f * motion.wave(1, 0.15f)),
-                           vec3(7, -27, 0), fall);
+    const float lift = windup + motion.flinch(), stretch = flies ? 1 : blow;
+    const vec3 skull =
+        mix(vec3(0, -17 + 7 * lift - 6 * stretch, 29 + 3 * lift - 9 * stretch + 0.8f * motion.wave(1, 0.15f)),
+            vec3(7, -27, 0), fall);
     const std::vector<Knot> neck{{{0, -8, 6}, 8},
                                  {mix(vec3(0, -13, 15), vec3(1, -16, 4), fall), 5.8f},
                                  {mix(vec3(0, -12, 22), skull, 0.3f + 0.4f * fall), 4.8f},
@@ -87,15 +88,15 @@ mat4 dragon(Model& m, const mat4& place, const Motion& motion) {
     m.strand(q.body * at(0, -2, -0.6f) * sized(0.74f, 1, 0.96f), kPlates, {neck.begin(), neck.end() - 1});
     spines(m, q.body, neck, {0, 0.95f, 0.3f});
     const mat4 head =
-        q.body * at(skull) * yaw(25 * fall) * pitch(4 - 30 * lift + 6 * blow - (soars ? 14.f : 0.f)) * sized(1.12f);
-    dragonHead(m, head, motion, soars ? 1 : std::max({0.5f * windup, blow, motion.flinch()}));
+        q.body * at(skull) * yaw(25 * fall) * pitch(4 - 30 * lift + 6 * blow - (flies ? 8.f : 0.f)) * sized(1.12f);
+    dragonHead(m, head, motion, spreads ? 1 : std::max({0.5f * windup, blow, motion.flinch()}));
 
     const float flap = 0.4f * motion.wave() + 0.5f * lift - 0.5f * blow - 0.9f * fall;
     for (const float side : kSides)
         batWing(m,
-                q.body * sized(side, 1, 1) * at(6, -3, 11) * yaw(soars ? 10.f : 30.f) *
-                    roll(soars ? -18.f : -36 + 30 * fall) * pitch(soars ? 8.f : 38 + 40 * fall) *
-                    sized(soars ? 1.7f : 1.08f),
+                q.body * sized(side, 1, 1) * at(6, -3, 11) * yaw(spreads ? 10.f : 30.f) *
+                    roll(spreads ? -18.f : -36 + 30 * fall) * pitch(spreads ? 8.f : 38 + 40 * fall) *
+                    sized(spreads ? 1.7f : 1.08f),
                 matte(0xf08a3c), kHide, flap);
     return head * at(0, -4, 1.5f) * sized(1.05f);
 }

@@ -12,6 +12,21 @@ void tooth(Model& m, const mat4& place, float length, float width) {
     m.rod(place, kWhite, {0, -0.6f, 0}, {0, -0.9f, -length}, width, 0.2f);
 }
 
+void laugh(Model& m, const mat4& place) {
+    m.slab(place, kMaw,
+           {{-3.5f, 1.1f},
+            {0, 0.6f},
+            {3.5f, 1.1f},
+            {2.9f, -0.7f},
+            {1.6f, -1.9f},
+            {0, -2.3f},
+            {-1.6f, -1.9f},
+            {-2.9f, -0.7f}},
+           0.2f);
+    m.tube(place, kEyeWhite, {-2.6f, -0.1f, 0.55f}, {0, -0.2f, 0}, {2.6f, -0.1f, 0.55f}, 0.42f, 0.42f);
+    m.blob(place * at(0, -0.15f, -1.5f), kTongue, {1.5f, 0.25f, 0.65f});
+}
+
 void mouth(const Biped& b, Mouth kind) {
     if (kind == Mouth::none) return;
     Model& m = b.model;
@@ -23,6 +38,7 @@ void mouth(const Biped& b, Mouth kind) {
             tooth(m, onHead(b.head, round, -27), 1.8f, 0.85f);
         return;
     }
+    if (b.motion.act == Act::cheer && kind != Mouth::fangs) return laugh(m, place);
     if (open > 0.3f) {
         m.blob(place, kMaw, {2.5f, 0.8f, 0.8f + 1.3f * open});
         m.blob(place * at(0, -0.4f, -open), kTongue, {1.5f, 0.5f, 0.7f});

@@ -17,7 +17,7 @@ constexpr Material kRust = {
     .colour = rgb(0xd4ccc8), .metal = 0.25f, .pattern = patterns::mottled, .accent = rgb(0xa05a30), .grain = 0.6f};
 constexpr Material kMail = {.colour = rgb(0xaab6c8), .metal = 0.6f, .pattern = patterns::shingles, .grain = 0.3f};
 
-constexpr Material kBlue = matte(0x2f68dc), kNavy = matte(0x27397e), kRed = matte(0xdc3a2c), kGreen = matte(0x2c8a55);
+constexpr Material kBlue = matte(0x2f68dc), kNavy = matte(0x27397e), kRed = matte(0xdc3a2c);
 constexpr Material kCrimson = matte(0xa81f30), kViolet = matte(0x62338f), kSable = matte(0x342c44);
 constexpr Material kLinen = matte(0xe4d3a8), kLeather = matte(0x8c5630), kDarkLeather = matte(0x54341f);
 constexpr Material kWood = patterned(0xb07a40, patterns::streaks, 0.6f);

@@ -197,7 +197,7 @@ Pose poseFor(Style style, const Motion& motion) {
     case Act::super_attack: return striking(technique.guard, technique.grand, motion);
     case Act::repairs: return striking(technique.guard, kTap, motion);
     case Act::death: return blend(blend(technique.guard, kJolted, motion.flinch()), kLying, motion.fall());
-    case Act::cheer: return kCheer;
+    case Act::cheer: return style == Style::bow ? Pose{.main = kAloft, .off = kAloft, .lean = -7, .shout = 1} : kCheer;
     case Act::fly: return {.main = {{-0.65f, -0.6f, -0.85f}, -100}, .lean = 22, .joined = 1, .handle = -4, .shout = 1};
     default: return breathing(technique.guard, motion);
     }

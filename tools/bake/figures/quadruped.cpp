@@ -18,8 +18,9 @@ Quadruped::Quadruped(Model& model, const mat4& place, const Motion& motion, cons
         const vec3 hip = pointOf(trunk, {side * stance.halfWidth, end * stance.halfLength, -0.15f * height});
         const vec3 pounce =
             end < 0 ? vec3(0, -1.2f * lunge, 0.035f * height * std::max(rear, 0.f)) : vec3(0, -0.3f * lunge, 0);
-        const vec3 foot = vec3(side * stance.halfWidth * 1.15f, end * stance.halfLength, 0.12f * height) + pounce +
-                          motion.footstep(side * end > 0 ? 0 : 0.5f, 0.3f * height, stance.scale);
+        const vec3 tuck = motion.act == Act::fly ? height * vec3(0, 0.5f + 0.2f * end, 0.2f) : vec3(0);
+        const vec3 foot = tuck + vec3(side * stance.halfWidth * 1.15f, end * stance.halfLength, 0.12f * height) +
+                          pounce + motion.footstep(side * end > 0 ? 0 : 0.5f, 0.3f * height, stance.scale);
         legs[k] = {hip, jointBetween(hip, foot, 0.84f * height, {0, -end, 0}), foot, root * at(foot)};
     }
 }

@@ -52,8 +52,8 @@ FilmSet::FilmSet(ivec2 size, const Hour& hour, const Land& land, const Framing& 
             .outlineGap = 2.2f,
             .bloom = framing.tall / 70,
             .buried = false,
-            .haze = withAlpha(mix(hour.horizon, hour.ranges, 0.45f), 0.7f),
-            .hazeRange = {260, 6000}},
+            .haze = withAlpha(mix(hour.horizon, hour.ranges, 0.6f), 0.62f),
+            .hazeRange = {500, 8000}},
       seed_(seed), random_(seed) {}
 
 vec2 FilmSet::groundPoint(float across, float depth) const {
@@ -64,8 +64,9 @@ vec2 FilmSet::groundPoint(float across, float depth) const {
 float FilmSet::heightAt(vec2 point) const {
     float height = smoothstep(250.f, 2200.f, point.y) * (60 + 85 * noise(point / 620.f + float(seed_)));
     for (const Knoll& knoll : knolls_)
-        height = mix(knoll.top, height,
-                     smoothstep(knoll.radius, 1.4f * knoll.radius + 4 * knoll.top, glm::distance(point, knoll.centre)));
+        height =
+            mix(knoll.top, height,
+                smoothstep(knoll.radius, 1.4f * knoll.radius + 2.5f * knoll.top, glm::distance(point, knoll.centre)));
     return height;
 }
 
@@ -85,7 +86,8 @@ mat4 FilmSet::placeOf(const Mark& mark) const {
 
 mat4 FilmSet::actor(std::string_view id, const Mark& mark, Act act, float t) {
     Model figure(mark.depth < 150 ? 2 : 1);
-    const mat4 head = figures::pose(figure, placeOf(mark), id, act, t);
+    // As on the field, one that faces right is the mirror image of one that faces left.
+    const mat4 head = figures::pose(figure, placeOf(mark) * sized(mark.facing > 20 ? -1 : 1, 1, 1), id, act, t);
     model_.add(mat4(1), figure);
     return head;
 }
@@ -100,8 +102,13 @@ void FilmSet::building(const Model& thing, const Mark& mark) {
         radius = std::max(radius, mark.scale * glm::length(vec2(vertex.point)));
     const vec3 foot = pointOf(placeOf(mark));
     prop(thing, mark);
-    knolls_.push_back({foot, radius, foot.z});
+    knoll(mark, radius);
     clearings_.emplace_back(foot.x, foot.y, 1.25f * radius);
+}
+
+void FilmSet::knoll(const Mark& mark, float radius) {
+    const vec3 top = pointOf(placeOf(mark));
+    knolls_.push_back({top, radius, top.z});
 }
 
 void FilmSet::scatter(const std::vector<Model>& kinds, int count, const Mark& from, const Mark& to) {
@@ -164,7 +171,7 @@ void FilmSet::volcano(const Mark& mark) {
                      .inked = false},
                     vec3(size), 0.2f, k);
     }
-    halos_.push_back({pointOf(place, {0, 0, 970}), rgb(0xff5a1c, 0.6f), 520 * mark.scale});
+    skyHalos_.push_back({pointOf(place, {0, 0, 970}), rgb(0xff5a1c, 0.8f), 620 * mark.scale});
 }
 
 void FilmSet::glow(vec3 point, Colour light, float radius) {
@@ -219,14 +226,16 @@ void FilmSet::sowGrass() {
     model_.add(mat4(1), growth);
 }
 
-// Light in the air, drifting motes, and corners that fall into shade.
+void FilmSet::shine(Image& picture, const std::vector<Halo>& halos) const {
+    for (const Halo& halo : halos) {
+        const vec2 centre = camera_.project(halo.point), edge = camera_.project(halo.point + vec3(halo.radius, 0, 0));
+        addGlow(picture, centre + vec2(picture.size()) / 2.f, glm::distance(centre, edge), halo.light);
+    }
+}
+
+// Drifting motes, and corners that fall into shade.
 void FilmSet::finish(Image& picture) {
     const vec2 size = picture.size();
-    for (const Halo& halo : halos_) {
-        const vec2 centre = camera_.project(halo.point);
-        addGlow(picture, centre + size / 2.f,
-                glm::distance(centre, camera_.project(halo.point + vec3(halo.radius, 0, 0))), halo.light);
-    }
     for (int k = 0; k < 40 && hour_.motes.a > 0; ++k) {
         const vec2 mote = size * vec2{random_.unit(), random_.range(0.15f, 0.9f)};
         const float radius = random_.range(4, 11);
@@ -243,7 +252,9 @@ Image FilmSet::shoot() {
     sowGrass();
     const float horizon = float(camera_.size.y) / 2 + camera_.project({0, kFarthest, 40}).y;
     Image picture = paintSky(camera_.size, horizon, hour_, seed_);
+    shine(picture, skyHalos_);
     picture.draw(render(model_, camera_, look_), camera_.size / 2);
+    shine(picture, halos_);
     finish(picture);
     return picture;
 }

@@ -38,13 +38,14 @@ public:
     FilmSet(ivec2 size, const Hour& hour, const Land& land, const Framing& framing, int seed);
 
     mat4 placeOf(const Mark& mark) const;
-    Model& model() { return model_; }
 
     // Returns the figure's head.
     mat4 actor(std::string_view id, const Mark& mark, Act act = Act::idle, float t = 0);
     void prop(const Model& thing, const Mark& mark);
     // On a knoll as high as the mark's lift.
     void building(const Model& thing, const Mark& mark);
+    // A rise in the ground as high as the mark's lift, level within `radius`.
+    void knoll(const Mark& mark, float radius);
     // Strews copies over the area between two marks, with the scale of the first.
     void scatter(const std::vector<Model>& kinds, int count, const Mark& from, const Mark& to);
     void road(const std::vector<Mark>& course, float width);
@@ -75,6 +76,7 @@ private:
     bool isBare(vec2 point) const;
     void layGround();
     void sowGrass();
+    void shine(Image& picture, const std::vector<Halo>& halos) const;
     void finish(Image& picture);
 
     Hour hour_;
@@ -85,8 +87,8 @@ private:
     Random random_;
     Model model_;
     std::vector<Knoll> knolls_;
-    std::vector<vec3> clearings_; // x, y and radius of ground where nothing grows
-    std::vector<Halo> halos_;
+    std::vector<vec3> clearings_;        // x, y and radius of ground where nothing grows
+    std::vector<Halo> halos_, skyHalos_; // in front of the scene, and behind it
 };
 
 } // namespace bake::posters

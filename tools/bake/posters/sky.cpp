@@ -43,7 +43,9 @@ Image paintSky(ivec2 size, float horizon, const Hour& hour, int seed) {
     return Image::generate(size.x, size.y, [&](vec2 at) {
         const vec2 point = vec2(at.x, horizon - at.y) * pixel;
         if (point.y < -0.05f) return hour.horizon;
-        Colour sky = mix(hour.horizon, hour.zenith, std::pow(clamp(1 - at.y / horizon, 0.f, 1.f), 0.8f));
+        const float up = clamp(1 - at.y / horizon, 0.f, 1.f);
+        Colour sky =
+            mix(mix(hour.horizon, hour.middle, smoothstep(0.f, 0.5f, up)), hour.zenith, smoothstep(0.3f, 1.15f, up));
         const float fromDisc = glm::distance(at, hour.disc * vec2(size)) * pixel;
         sky =
             mix(sky, withAlpha(hour.discLight, 1), hour.discLight.a * std::exp(-fromDisc * (hour.starry ? 8.f : 3.f)));

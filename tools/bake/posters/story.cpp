@@ -99,7 +99,7 @@ Image fullCoffers(ivec2 size) {
 
 Image omen(ivec2 size) {
     FilmSet set(size, kDusk, kMeadow, {.tall = 105, .aim = 44, .tilt = -3}, 3);
-    set.volcano({0.25f, 3200, 0, 1.15f});
+    set.volcano({0.3f, 3400, 0, 0.78f});
     set.scatter({pine(), pine(kNeedles, 2)}, 14, {-1.1f, 900}, {1.1f, 1600});
     set.actor("farmer", {-0.55f, 0, 135});
     set.actor("sheep", {-0.05f, -4, 140});
@@ -107,8 +107,9 @@ Image omen(ivec2 size) {
 }
 
 Image awakening(ivec2 size) {
-    FilmSet set(size, kInferno, kAsh, {.tall = 92, .aim = 92, .tilt = -4}, 4);
-    set.glow(pointOf(set.actor("dragon", {0.55f, 36, -40}, Act::attack, 0.3f), {0, -16, -18}), kFirelight, 30);
+    FilmSet set(size, kInferno, kAsh, {.tall = 95, .aim = 94, .tilt = 4}, 4);
+    set.volcano({-0.6f, 4000, 0, 0.6f});
+    set.glow(pointOf(set.actor("dragon", {0.38f, 30, -30}, Act::cheer, 0), {0, -16, -18}), kFirelight, 30);
     return set.shoot();
 }
 
@@ -137,16 +138,16 @@ Image plea(ivec2 size) {
 }
 
 Image firstBlood(ivec2 size) {
-    FilmSet set(size, kMorning, kMeadow, {.tall = 150, .aim = 48, .tilt = 5}, 7);
-    set.building(windmill(0.3f), {0.5f, 420, -25});
+    FilmSet set(size, kMorning, kMeadow, {.tall = 150, .aim = 48, .tilt = 8}, 7);
+    set.building(windmill(0.3f), {0.5f, 620, -25});
     set.building(castle(2), {-0.55f, 1000, 25, 1, 15});
     farmland(set);
     set.prop(haystack(), {0.9f, 150});
-    set.actor("ranger", {-0.72f, 60, 58}, Act::attack, kWoundUp);
-    set.actor("warrior", {-0.2f, 105, 45}, Act::cheer);
-    set.actor("warrior", {-0.48f, -30, 52}, Act::attack, kBlow);
-    set.actor("giant_rat", {0.42f, -30, -70, 1, 9}, Act::death, 0.3f);
-    set.actor("giant_rat", {0.55f, 70, -65}, Act::attack, kWoundUp);
+    set.actor("ranger", {-0.74f, 110, 58}, Act::attack, kWoundUp);
+    set.actor("warrior", {-0.08f, 150, 45}, Act::cheer);
+    set.actor("warrior", {-0.46f, -30, 66}, Act::attack, kBlow);
+    set.actor("giant_rat", {0.55f, -44, -70, 1, 4}, Act::death, 0.45f);
+    set.actor("giant_rat", {0.5f, 150, -65}, Act::attack, kWoundUp);
     return set.shoot();
 }
 
@@ -184,7 +185,7 @@ Image fireInTheForest(ivec2 size) {
     forest(set);
     set.actor("elf", {-0.85f, 10, 62}, Act::attack, kWoundUp);
     set.actor("ranger", {-0.66f, 34, 62}, Act::attack, kWoundUp);
-    set.blaze(pointOf(set.actor("mag_red", {-0.44f, -6, 60}, Act::attack, kBlow), {-2, -34, 0}),
+    set.blaze(pointOf(set.actor("mag_red", {-0.44f, -6, 60}, Act::attack, kBlow), {-17, -32, -3}),
               pointOf(set.placeOf({0.24f, 20, 0, 1, 40})), 14);
     set.actor("ent", {0.42f, 36, -55}, Act::death, 0.25f);
     set.actor("spider", {0.78f, 0, 65}, Act::go);
@@ -194,13 +195,13 @@ Image fireInTheForest(ivec2 size) {
 // ---- The monsters of the swamp ----
 
 Image swampQueen(ivec2 size) {
-    FilmSet set(size, kGloom, kBog, {.tall = 135, .aim = 50, .tilt = 4}, 12);
+    FilmSet set(size, kGloom, kBog, {.tall = 155, .aim = 58, .tilt = 4}, 12);
     set.building(medusaTemple(), {0.05f, 260, -12, 1.3f});
     swamp(set);
-    set.actor("garpy", {-0.6f, 50, 25, 1, 42}, Act::idle, 0.25f);
-    set.actor("garpy", {0.62f, 90, -35, 1, 58}, Act::idle, 0.7f);
+    set.actor("garpy", {-0.6f, 70, 25, 1, 55}, Act::idle, 0.25f);
+    set.actor("garpy", {0.6f, 110, -35, 1, 82}, Act::idle, 0.1f);
     set.actor("minotaur", {0.62f, 40, -35});
-    set.glow(pointOf(set.actor("medusa", {-0.08f, -34, -18, 1.1f}, Act::cheer), {0, -22, 0}),
+    set.glow(pointOf(set.actor("medusa", {-0.2f, -34, -34, 1.15f}, Act::cheer), {0, -22, 0}),
              withAlpha(kGraveLight, 0.3f), 22);
     return set.shoot();
 }
@@ -208,7 +209,7 @@ Image swampQueen(ivec2 size) {
 Image trollStrikes(ivec2 size) {
     FilmSet set(size, kGloom, kBog, {.tall = 125, .aim = 52}, 13);
     swamp(set);
-    set.actor("trol", {0.42f, 14, -52}, Act::attack, kWoundUp);
+    set.actor("trol", {0.42f, 24, -40}, Act::cheer);
     set.actor("warrior_defender", {-0.25f, -6, 55}, Act::attack, 0.3f);
     set.actor("mag_blue", {-0.68f, 14, 45}, Act::death, kReeling);
     return set.shoot();
@@ -240,7 +241,7 @@ Image deadMarch(ivec2 size) {
     FilmSet set(size, kNight, kBlight, {.tall = 115, .aim = 47, .tilt = 1}, 16);
     set.building(vampireManor(), {-0.3f, 620, -20, 1, 14});
     graveyard(set);
-    set.actor("witch", {0.52f, 260, -75, 1, 92}, Act::fly, 0.2f);
+    set.actor("witch", {0.52f, 260, -75, 1, 76}, Act::fly, 0.2f);
     column(set, {"skeletwarrior", "skelet", "zombe", "skeletarcher", "skeletmage", "vampire"}, {-0.7f, -18, -45},
            {0.84f, 30});
     set.glow(pointOf(set.placeOf({-0.2f, -45, 0, 1, 10})), withAlpha(kGraveLight, 0.3f), 45);
@@ -261,7 +262,7 @@ Image lightInTheDark(ivec2 size) {
 Image smiting(ivec2 size) {
     FilmSet set(size, kDusk, kBlight, {.tall = 92, .aim = 37}, 18);
     graveyard(set);
-    set.actor("paladin", {-0.34f, -4, 55}, Act::attack, kBlow);
+    set.actor("paladin", {-0.34f, -4, 70}, Act::attack, kBlow);
     set.actor("mag_evil", {0.36f, 4, -58, 1, 5}, Act::death, 0.33f);
     set.actor("skelet", {0.78f, 24, -70}, Act::death, 1);
     set.glow(pointOf(set.placeOf({0.14f, -14, 0, 1, 22})), kHolyLight, 40);
@@ -273,13 +274,13 @@ Image smiting(ivec2 size) {
 Image warDance(ivec2 size) {
     FilmSet set(size, kDusk, kBadlands, kMiddle, 19);
     set.building(goblinHut(), {-0.7f, 220, 20});
-    set.volcano({0.5f, 3800, 0, 0.85f});
+    set.volcano({0.5f, 3800, 0, 0.62f});
     set.prop(totem(), {0.86f, 70, -20});
-    set.prop(campfire(0.2f), {0.05f, -16});
-    set.actor("goblin_shaman", {0.02f, 36, -8, 1.15f, 6}, Act::super_attack, kWoundUp);
-    set.actor("goblin", {-0.52f, -8, 35}, Act::cheer);
-    set.actor("goblin_warrior", {0.55f, -8, -50}, Act::cheer);
-    set.glow(pointOf(set.placeOf({0.05f, -20, 0, 1, 16})), kFirelight, 34);
+    set.prop(campfire(0.2f), {0.2f, -16});
+    set.actor("goblin_shaman", {-0.1f, 26, -8, 1.15f}, Act::super_attack, kWoundUp);
+    set.actor("goblin", {-0.62f, -8, 35}, Act::cheer);
+    set.actor("goblin_warrior", {0.66f, -2, -50}, Act::cheer);
+    set.glow(pointOf(set.placeOf({0.2f, -20, 0, 1, 16})), kFirelight, 34);
     return set.shoot();
 }
 
@@ -293,15 +294,15 @@ Image horde(ivec2 size) {
 }
 
 Image hillBattle(ivec2 size) {
-    FilmSet set(size, kGolden, kBadlands, {.tall = 160, .aim = 50, .tilt = 7}, 21);
-    set.building(goblinFort(), {0.4f, 330, -25, 1.2f});
+    FilmSet set(size, kGolden, kBadlands, {.tall = 165, .aim = 50, .tilt = 10}, 21);
+    set.building(goblinFort(), {0.4f, 400, -25, 1.2f});
     badlands(set);
-    burn(set, {0.46f, 270, 0, 1.3f, 60});
-    set.actor("knightarcher", {-0.78f, 110, 55}, Act::attack, kWoundUp);
-    set.actor("dwarrior", {-0.25f, 95, 55}, Act::attack, kBlow);
-    set.actor("orc", {0.5f, 100, -55}, Act::death, 0.3f);
+    burn(set, {0.5f, 380, 0, 1, 62});
+    set.actor("knightarcher", {-0.8f, 170, 55}, Act::attack, kWoundUp);
+    set.actor("dwarrior", {-0.42f, 125, 55}, Act::attack, kBlow);
+    set.actor("orc", {0.2f, 130, -55}, Act::death, 0.3f);
     set.actor("gnom", {-0.42f, -36, 50}, Act::attack, kBlow);
-    set.actor("goblin", {0.45f, -34, -55, 1, 8}, Act::death, kFalling);
+    set.actor("goblin", {0.42f, -44, -55, 1, 3}, Act::death, kFalling);
     return set.shoot();
 }
 
@@ -309,32 +310,32 @@ Image hillBattle(ivec2 size) {
 
 Image raid(ivec2 size) {
     FilmSet set(size, kInferno, kMeadow, {.tall = 200, .aim = 78, .tilt = 0}, 22);
-    set.building(house(), {-0.28f, 90, 30});
+    set.building(house(), {-0.22f, 50, 30});
     set.building(house(0.4f), {-0.72f, 200, -25});
-    set.building(castle(3), {-0.48f, 1300, 20, 1, 20});
-    set.volcano({0.8f, 4000});
+    set.building(windmill(), {0.68f, 330, -25});
+    set.building(castle(3), {-0.48f, 1100, 20, 1, 20});
+    set.volcano({0.8f, 4000, 0, 0.75f});
     farmland(set);
-    breatheFire(set, set.actor("dragon", {0.36f, 70, -58, 1, 48}, Act::cheer, 0.2f), {-0.24f, 60, 0, 1, 58}, 25);
+    breatheFire(set, set.actor("dragon", {0.3f, 70, -62, 1, 52}, Act::fly, 0.2f), {-0.18f, 30, 0, 1, 58}, 25);
     burn(set, {-0.72f, 175, 0, 1.3f, 45});
-    set.actor("farmer", {-0.62f, -30, -70}, Act::go);
+    set.actor("farmer", {-0.56f, -50, -70}, Act::go);
     set.actor("sheep", {-0.46f, -40, -70}, Act::go);
     return set.shoot();
 }
 
 Image ashes(ivec2 size) {
-    FilmSet set(size, kNight, kAsh, kClose, 23);
-    set.building(risingHouse(0), {0.2f, 110, -25});
-    burn(set, {0.35f, 110, 0, 0.7f, 10});
-    set.actor("king", {-0.42f, 0, 30});
-    set.actor("farmer", {0.56f, 12, -125});
+    FilmSet set(size, kDusk, kAsh, kMiddle, 23);
+    set.building(risingHouse(0), {0.05f, 110, -25, 1.2f});
+    burn(set, {0.1f, 110, 0, 0.6f, 14});
+    set.actor("king", {-0.56f, -6, 40});
+    set.actor("farmer", {0.56f, 0, -62}, Act::death, kReeling);
     return set.shoot();
 }
 
 Image oath(ivec2 size) {
-    FilmSet set(size, kGolden, kMeadow, {.tall = 100, .aim = 41}, 24);
-    set.building(castle(3), {0, 520, 10});
-    set.actor("mag_white", {-0.3f, 50, 10, 1.1f}, Act::cheer);
-    set.actor("highelf", {0.42f, 46, -15, 1.1f}, Act::cheer);
+    FilmSet set(size, kGolden, kMeadow, {.tall = 112, .aim = 46}, 24);
+    set.building(castle(3), {0, 700, 10});
+
     set.actor("paladin", {-0.62f, 0, 15}, Act::cheer);
     set.actor("bastard", {0.72f, 0, -30}, Act::cheer);
     set.actor("warrior", {0.08f, -18, -8}, Act::cheer);
@@ -343,10 +344,10 @@ Image oath(ivec2 size) {
 
 Image longMarch(ivec2 size) {
     FilmSet set(size, kDusk, kBadlands, {.tall = 130, .aim = 48, .tilt = 0}, 25);
-    set.volcano({0.3f, 3000, 0, 1.05f});
-    set.road({{-0.6f, -100}, {-0.2f, 100}, {0.5f, 400}, {0.3f, 1400}}, 60);
+    set.volcano({0.3f, 3400, 0, 0.72f});
+    set.road({{-0.6f, -100}, {-0.4f, 40}, {1.2f, 300}, {0.3f, 1400}}, 60);
     badlands(set);
-    column(set, {"warrior", "paladin", "elf", "mag_red", "barbarian", "gnom"}, {0.28f, 380, 140}, {-0.62f, -20});
+    column(set, {"warrior", "paladin", "elf", "mag_red", "barbarian", "gnom"}, {0.55f, 260, 115}, {-0.66f, -10});
     return set.shoot();
 }
 
@@ -366,8 +367,8 @@ Image lair(ivec2 size) {
 Image shieldWall(ivec2 size) {
     FilmSet set(size, kInferno, kAsh, {.tall = 150, .aim = 58}, 27);
     mountainside(set);
-    breatheFire(set, set.actor("dragon", {1.0f, 40, -66}, Act::attack, kBlow), {-0.2f, 6, 0, 1, 26}, 15);
-    set.actor("warrior_defender", {-0.42f, -8, 50}, Act::attack, 0.25f);
+    breatheFire(set, set.actor("dragon", {0.95f, 50, -66}, Act::attack, kBlow), {-0.2f, 6, 0, 1, 26}, 15);
+    set.actor("warrior_defender", {-0.4f, -8, 72});
     set.glow(pointOf(set.actor("mag_blue", {-0.76f, -2, 40}, Act::cheer), {-16, -12, 24}), rgb(0x80c8ff), 34);
     return set.shoot();
 }
@@ -375,7 +376,7 @@ Image shieldWall(ivec2 size) {
 Image lastBlow(ivec2 size) {
     FilmSet set(size, kInferno, kAsh, {.tall = 120, .aim = 84, .tilt = -4}, 28);
     set.glow(pointOf(set.actor("dragon", {0.78f, 30, -58}, Act::death, 0.2f), {0, -22, 0}), kHolyLight, 36);
-    set.actor("warrior", {-0.5f, -6, 56, 1, 62}, Act::attack, kBlow);
+    set.actor("warrior", {-0.55f, 4, 78, 1, 60}, Act::attack, kBlow);
     return set.shoot();
 }
 
