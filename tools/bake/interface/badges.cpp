@@ -58,7 +58,7 @@ void addLevelBadges(Album& album) {
     constexpr int kSteps = 3;
     for (int level = 0; level < kSteps * int(std::size(kRanks)); ++level) {
         const int rank = level / kSteps;
-        album.icon(fmt::format("image/ico_hero_lvls/Frame{:02}", level), 60, [=, colours = kRanks[rank]](Brush b) {
+        album.icon(fmt::format("image/ico_hero_lvls/Frame{:02}", level), 52, [=, colours = kRanks[rank]](Brush b) {
             if (rank == 2 || rank == 3) crossedSwords(b, rank);
             if (rank >= 4) wings(b.at(0, -4), colours.rim);
             shield(b.at(0, 4, 0.84), colours.field, colours.rim);

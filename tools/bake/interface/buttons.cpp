@@ -53,11 +53,6 @@ void doorway(Brush b) {
     b.paint(backSign().scaled(-0.7, 0.7).moved(16, 0), kSign);
 }
 
-void shopButton(Brush b) {
-    coin(b.at(-4, -2, 0.98), kGold);
-    b.at(22, 21, 0.62).paint(plusSign(), kEmerald.plate(9));
-}
-
 Drawing storeBadge(const Finish& face, double deviceWidth) {
     return [=](Brush b) {
         tile(b, face, kSteel);
@@ -102,7 +97,7 @@ void addButtons(Album& album) {
     album.icon("image/gui/btn_play_ouya", kCornerButton, playButton);
     album.icon("image/gui/btn_gear", kCornerButton, button(kOak, gearSign()));
     album.icon("image/gui/btn_dice", kCornerButton, button(kOak, [](Brush b) { die(b.turned(14)); }));
-    album.icon("image/gui/btnDonat", 44, shopButton);
+    album.icon("image/gui/btnDonat", 30, button(kEmerald, plusSign()));
 
     const auto menuButton = [&](const std::string& name, Drawing drawing) {
         album.icon("image/gui/" + name, kMenuButton, std::move(drawing));

@@ -69,13 +69,13 @@ void goldRibbon(Brush b) {
 }
 
 void listBar(Brush b) {
-    b.paint(slab(1, 55, 8), kBronze.plate(1.5));
-    b.paint(slab(3, 51, 6), matte(0x4d3a30, 0x281c1c).plate(3));
+    b.paint(slab(1, 55, 7), kBronze.plate(1.5));
+    b.paint(slab(3, 51, 5), matte(0x4d3a30, 0x281c1c).plate(3));
 }
 
 void listBarLit(Brush b) {
-    b.paint(slab(1, 55, 8), wash(kHighlight, 0xffb03a, 0.22f));
-    b.paint(slab(1, 55, 8) - slab(3.6, 49.8, 5.5), wash(0xfffbe0, kHighlight));
+    b.paint(slab(1, 55, 7), wash(kHighlight, 0xffb03a, 0.22f));
+    b.paint(slab(1, 55, 7) - slab(3.6, 49.8, 4.4), wash(0xfffbe0, kHighlight));
 }
 
 void rosterPlank(Brush b) {
@@ -110,8 +110,8 @@ void addFrames(Album& album) {
     addBar(album, {"image/gui/bar_title", 18, 44, 40, titleBar});
     addBar(album, {"image/price_bar", 14, 20, 36, priceBar});
     addBar(album, {"image/bar_gold", 30, 20, 36, goldRibbon});
-    addBar(album, {"image/black_bar", 10, 24, 58, listBar});
-    addBar(album, {"image/black_baro", 10, 24, 58, listBarLit});
+    addBar(album, {"image/black_bar", 8, 24, 58, listBar});
+    addBar(album, {"image/black_baro", 8, 24, 58, listBarLit});
     album.panel("image/gui_castle/gui_bar_start", 96, 58, [](Brush b) { rosterPlank(b.at(-48, 0)); });
     album.panel("image/gui_castle/gui_bar_mid", 25, 58, [](Brush b) { rosterPlank(b.at(-kLong / 2, 0)); });
 

@@ -82,7 +82,8 @@ void magicBoost(Brush b, int level) {
 
 void protectionRing(Brush b, int level) {
     if (level >= 3) wings(b.at(0, -8), kWhite);
-    fingerRing(b, level < 2 ? kSilver : kGold, level < 3 ? kSapphire : kAmethyst);
+    const Finish stones[] = {kIce, kSapphire, kSapphire, kAmethyst};
+    fingerRing(b, level == 0 ? kBronze : level == 1 ? kSilver : kGold, stones[level]);
 }
 
 void experienceBoost(Brush b, int level) {
@@ -146,9 +147,10 @@ void addItems(Album& album) {
     addBoost(album, "potions", potions);
     addBoost(album, "marketday", marketDay);
     addBoost(album, "boost_magic", magicBoost);
-    addBoost(album, "protectionring", protectionRing);
     addBoost(album, "xp_boost", experienceBoost);
     addBoost(album, "silver_pack", silverPack);
+    // Never grey, for it also stands for every unit's resistance.
+    addLevels(album, "protectionring", kTopBoost, protectionRing);
 
     addAbilities(album);
 }
