@@ -3,7 +3,9 @@
 #include "scenery/field_view.hpp"
 #include "scenery/ground.hpp"
 #include "scenery/lairs.hpp"
+#include "scenery/ornaments.hpp"
 #include "scenery/pictures.hpp"
+#include "scenery/plants.hpp"
 #include "scenery/realm.hpp"
 #include "studio/tracer.hpp"
 
@@ -27,11 +29,11 @@ struct Lair {
 constexpr Lair kLairs[] = {
     {"rat_burrow", ratBurrow, Soil::mud},
     {"rat_sewer", ratSewer, Soil::bog},
-    {"spider_nest", spiderNest, Soil::leafMould},
-    {"barrow", barrow, Soil::blight},
-    {"crypt", crypt, Soil::blight},
-    {"vampire_manor", vampireManor, Soil::blight},
-    {"witch_hut", witchHut, Soil::bog},
+    {"spider_nest", spiderNest, Soil::blight, 180},
+    {"barrow", barrow, Soil::mud, 180},
+    {"crypt", crypt, Soil::cobbles, 180},
+    {"vampire_manor", vampireManor, Soil::cobbles, 190},
+    {"witch_hut", witchHut, Soil::mud},
     {"goblin_hut", goblinHut, Soil::dust},
     {"goblin_fort", goblinFort, Soil::dust, 200},
     {"orc_hall", orcHall, Soil::dust, 190},
@@ -43,13 +45,13 @@ constexpr Lair kLairs[] = {
     {"elf_tree", elfTree, Soil::leafMould},
     {"moon_gate", moonGate, Soil::leafMould},
     {"goblin_tower", goblinTower, Soil::dust, 100},
-    {"bone_tower", boneTower, Soil::blight, 100},
+    {"bone_tower", boneTower, Soil::cobbles, 110},
     {"thorn_tower", thornTower, Soil::leafMould, 90},
 };
 
 Model cityCastle() {
     Model m;
-    m.add(sized(0.76f), castle(2));
+    m.add(sized(0.74f), castle(2));
     return m;
 }
 
@@ -72,14 +74,15 @@ Image inYard(const Image& building, Soil soil, float width) {
     return trimmed(picture);
 }
 
-Image icon(const Model& model) {
-    constexpr int kSide = 60 * kPixelsPerUnit;
-    return renderFitted(model, {kSide, kSide}, {.tilt = 20, .turn = 22},
-                        {.outline = 1.5f, .outlineGap = 6, .samples = 3});
+Image icon(const Model& model, int side = 60, float turn = 14) {
+    constexpr int kOversize = 3; // traced large, since only the finished picture shows where the ground cuts it off
+    const Image large = render(model, {.tilt = 20, .turn = turn, .pixelsPerUnit = float(kOversize * side) / 100},
+                               {.skylight = kSkylight, .outline = 1.4f, .outlineGap = 6});
+    return fitted(large, side * kPixelsPerUnit, side * kPixelsPerUnit, 1);
 }
 
 Image unbuilt(const Image& builtIcon) {
-    return recoloured(greyed(builtIcon), [](Colour grey) { return grey * Colour(0.62f, 0.64f, 0.72f, 0.85f); });
+    return recoloured(greyed(builtIcon), [](Colour grey) { return grey * Colour(0.8f, 0.82f, 0.92f, 0.85f); });
 }
 
 } // namespace
@@ -88,21 +91,41 @@ void bakeBuildings(Output& out) {
     // The battle mirrors the castle, so its picture is mirrored beforehand to keep the sun on the left.
     for (const int level : {1, 2, 3})
         out.image(buildingPath(fmt::format("castle_{}", level)),
-                  centredOnOrigin(mirrored(inYard(onField(castle(level), kFacingRight), Soil::cobbles, 250))));
-    out.image(buildingPath("monument"), centredOnOrigin(inYard(onField(monument(), 12), Soil::cobbles, 150)));
+                  centredOnOrigin(mirrored(inYard(onField(castle(level), kFacingRight), Soil::cobbles, 260))));
+    out.image(buildingPath("monument"), centredOnOrigin(inYard(onField(monument(), 12, kLairScale), Soil::cobbles, 190)));
     parallelFor(int(std::size(kLairs)), [&](int index) {
         const Lair& lair = kLairs[index];
         out.image(buildingPath(lair.type),
-                  centredOnOrigin(inYard(onField(lair.build(), kFacingLeft), lair.yard, lair.yardWidth)));
+                  centredOnOrigin(inYard(onField(lair.build(), kFacingLeft, kLairScale), lair.yard, lair.yardWidth * kLairScale)));
     });
 }
 
+void bakeMarkers(Output& out) {
+    const auto marker = [&](const char* name, const Model& model) {
+        constexpr int kSide = 44;
+        const Image art = padded(icon(model, kSide - 2, -16), kPixelsPerUnit);
+        out.image(fmt::format("image/gui_map/level_{}.png", name), outlined(art, 1.2f, rgb(0xfff0c0)));
+    };
+    for (const Lair& lair : kLairs)
+        marker(lair.type, lair.build());
+    marker("castle", castle(1));
+    marker("house", risingHouse(kBuildingStages - 1));
+    marker("ruin", risingHouse(0));
+    marker("windmill", windmill());
+    marker("guard_tower", guardTower());
+    marker("monument", monument());
+    marker("forest", oak());
+    marker("swamp", willow());
+    marker("graves", crosses());
+    marker("treasure", treasure());
+}
+
 void bakeCity(Output& out) {
-    constexpr ivec2 kSize = ivec2(200, 200) * kPixelsPerUnit, kFoot = ivec2(92, 150) * kPixelsPerUnit;
+    constexpr ivec2 kSize = ivec2(200, 200) * kPixelsPerUnit, kFoot = ivec2(88, 152) * kPixelsPerUnit;
     for (const Building& building : kCity) {
         const Model model = building.build();
         Image picture(kSize.x, kSize.y);
-        picture.draw(inYard(onField(model, 24), Soil::cobbles, 184), kFoot);
+        picture.draw(inYard(onField(model, 20), Soil::cobbles, 176), kFoot);
         out.image(buildingPath(building.type), picture);
         const Image built = icon(model);
         out.image(fmt::format("image/buildingsIco/{}.png", building.type), built);

@@ -53,18 +53,18 @@ int stageAt(float phase) {
 
 std::vector<Animation> buildingStates() {
     // The battle mirrors houses, so their pictures are mirrored beforehand to keep the sun on the left.
-    const auto asHouse = [](const Model& model) { return mirrored(onField(model, kFacingRight)); };
-    const auto asMill = [](const Model& model) { return onField(model, 18); };
+    const auto asHouse = [](const Model& model) { return mirrored(onField(model, kFacingRight, kHomeScale)); };
+    const auto asMill = [](const Model& model) { return onField(model, 18, kHomeScale); };
     return {
-        state("house_idle", kLoopFrames, [=](float phase) { return asHouse(house(phase)); }),
+        state("house_idle", 6, [=](float phase) { return asHouse(house(phase)); }),
         state("house_on", 4, [=](float phase) { return asHouse(taxedHouse(phase)); }),
         state("house_building", kBuildingStages, [=](float phase) { return asHouse(risingHouse(stageAt(phase))); }),
         state("dwarf_windmill_idle", 1, [=](float) { return asMill(windmill()); }),
-        state("dwarf_windmill_on", kLoopFrames, [=](float phase) { return asMill(windmill(phase)); }),
+        state("dwarf_windmill_on", 6, [=](float phase) { return asMill(windmill(phase)); }),
         state("dwarf_windmill_building", kBuildingStages,
               [=](float phase) { return asMill(risingWindmill(stageAt(phase))); }),
-        state("guard_tower_idle", 6, [](float phase) { return onField(guardTower(phase), kFacingRight); }),
-        state("mage_tower_idle", 6, [](float phase) { return onField(mageTower(phase), kFacingRight); }),
+        state("guard_tower_idle", 5, [](float phase) { return onField(guardTower(phase), kFacingRight, kHomeScale); }),
+        state("mage_tower_idle", 4, [](float phase) { return onField(mageTower(phase), kFacingRight, kHomeScale); }),
     };
 }
 
@@ -76,7 +76,7 @@ std::vector<Animation> trees() {
         still("oak_dusk", oak(kDuskLeaves, 4)),
         still("birch", birch()),
         still("apple_tree", orchardTree(kSummerLeaves, 0xe8382c)),
-        still("cherry_tree", orchardTree(kBlossom, 0xfff4f8), 120),
+        still("cherry_tree", orchardTree(kBlossom, 0xf590b8), 120),
         still("pine", pine()),
         {"pine_small",
          [](float) {
@@ -163,7 +163,7 @@ std::vector<Animation> graveyardAndCamp() {
 }
 
 std::vector<Animation> grounds() {
-    constexpr vec2 kWide{520, 290}, kMedium{380, 210}, kSmall{230, 124};
+    constexpr vec2 kWide{500, 280}, kMedium{380, 210}, kSmall{230, 124};
     const auto soil = [](const char* name, Soil kind, vec2 size) {
         return flat(name, [=] { return patch(kind, size); });
     };

@@ -66,7 +66,7 @@ Image grassTile(bool withClover) {
 }
 
 Image grassDecor(int index) {
-    const Colour dapple = index % 2 ? rgb(0xe4ee74, 0.17f) : rgb(0x0c3c2c, 0.17f);
+    const Colour dapple = index % 2 ? rgb(0xf4ee8c, 0.14f) : rgb(0x0c2434, 0.13f);
     const ivec2 size = ivec2(250 + 30 * (index % 3), 130) * kPixelsPerUnit;
     Image image = Image::generate(size.x, size.y, [&](vec2 pixel) {
         const vec2 out = 2.f * pixel / vec2(size) - 1.f;

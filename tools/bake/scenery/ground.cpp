@@ -117,7 +117,7 @@ void cabbage(Canvas& canvas, vec2 spot, Random& random) {
 Image patch(Soil soil, vec2 size) {
     constexpr float kFringe = 0.3f;
     Image image = flat(size, [&](vec2 point) {
-        const float opacity = frayed(inside(point, size, 0.085f, float(soil) * 3.3f) / kFringe, point);
+        const float opacity = frayed(inside(point, size, 0.11f, float(soil) * 3.3f) / kFringe, point);
         return opacity > 0 ? withAlpha(soilColour(soil, point), opacity) : Colour(0);
     });
     const Litter litter = litterOf(soil);

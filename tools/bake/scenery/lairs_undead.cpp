@@ -99,8 +99,8 @@ Model boneTower() {
         m.tube(yaw(60.f * float(k)), kBone, {0, -29, 0}, {0, -32, 22}, {0, -17, 38}, 3, 1.4f);
     }
     window(m, onRound(30, 14.5f, 46) * pitch(-5), kGhostlight, 1.2f);
-    flame(m, at(0, 6, 94) * sized(2), 0.3f, kGhostFire);
-    skull(m, at(0, -4, 99) * yaw(20) * sized(2.3f), kGhostlight);
+    flame(m, at(0, 14, 98) * sized(1.6f), 0.3f, kGhostFire);
+    skull(m, at(0, -6, 99) * yaw(20) * sized(2.3f));
     return m;
 }
 

@@ -197,9 +197,7 @@ Model dragonLair() {
         m.lathe(at(side * 34, 22, 76) * roll(side * 14), kBasalt, {{20, 0}, {11, 44}, {0, 74 + side * 8}}, 5);
         m.strand(mat4(1), kEmber,
                  {{{side * 10, 6, 104}, 3},
-                  {{side * 30, -14, 78}, 3},
-                  {{side * 42, -24, 46}, 2.6f},
-                  {{side * 47, -30, 14}, 3},
+                  {{side * 18, -6, 90}, 2.4f}, {{side * 34, -12, 78}, 3.2f}, {{side * 35, -20, 58}, 2}, {{side * 48, -23, 42}, 3}, {{side * 45, -31, 16}, 2.4f},
                   {{side * 56, -44, -1}, 4}});
         m.lump(at(side * 58, -46, 0), kEmber, {15, 11, 1}, 0.3f, 3);
         m.tube(mat4(1), kBone, {side * 30, -44, 0}, {side * 40, -52, 26}, {side * 22, -52, 46}, 4.6f, 0.4f);

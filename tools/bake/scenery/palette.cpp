@@ -10,7 +10,13 @@ Colour capped(const Material& material, const Spot& spot) {
     const float grit = fractalNoise(spot.local * 0.1f / material.grain, 3);
     const Colour colour =
         mix(material.colour, material.second(), smoothstep(0.66f, 0.72f, std::abs(spot.normal.z) + 0.2f * grit));
-    return darker(colour, 0.05f + 0.07f * grit);
+    return darker(colour, 0.03f + 0.04f * grit);
+}
+
+Colour layered(const Material& material, const Spot& spot) {
+    const float bed = noise(spot.local * vec3(0.025f, 0.025f, 0.16f) / material.grain);
+    const float seam = 1 - smoothstep(0.02f, 0.05f, std::abs(bed));
+    return darker(material.colour, (bed > 0 ? 0.09f : 0) + 0.14f * seam + 0.04f * noise(spot.local * 0.3f));
 }
 
 Colour thatched(const Material& material, const Spot& spot) {

@@ -7,6 +7,8 @@ namespace bake::scenery {
 
 // The accent lies on whatever faces the sky: moss, snow, turf.
 Colour capped(const Material& material, const Spot& spot);
+// Beds of rock.
+Colour layered(const Material& material, const Spot& spot);
 // Bundles of straw in overlapping courses.
 Colour thatched(const Material& material, const Spot& spot);
 // Hides sewn together from patches.
@@ -21,11 +23,11 @@ constexpr Material kTombstone = patterned(0xa9aab6, patterns::mottled, 0.8f, rgb
 constexpr Material kMarble = patterned(0xf1ecdf, patterns::mottled, 1, rgb(0xc9cbbd));
 constexpr Material kPlaster = patterned(0xf8e9c6, patterns::mottled, 1.5f, rgb(0xe9d1a2));
 
-constexpr Material kRock = patterned(0xa19d98, patterns::mottled, 1.6f, rgb(0x83808a));
+constexpr Material kRock = patterned(0xa19d9a, layered, 1.5f);
 constexpr Material kMossyRock = patterned(0x94938f, capped, 1, rgb(0x74a23a));
 constexpr Material kSnowyRock = patterned(0x868a9c, capped, 1, rgb(0xf4f8ff));
-constexpr Material kRedRock = patterned(0xbd7f52, capped, 1, rgb(0xd9a868));
-constexpr Material kBasalt = patterned(0x5a4f58, patterns::mottled, 1.6f, rgb(0x3e3641));
+constexpr Material kRedRock = patterned(0xc47c50, layered);
+constexpr Material kBasalt = patterned(0x62555f, layered, 1.5f);
 constexpr Material kEarth = patterned(0x96693f, patterns::mottled, 0.9f, rgb(0x6f4a2c));
 
 constexpr Material kBlueSlate = patterned(0x3f7be0, patterns::shingles, 0.9f, rgb(0x234596));
@@ -60,8 +62,8 @@ constexpr Material kWater = glossy(0x4fb4e6);
 
 constexpr Material kLamplight = glowing(0xffcb5a);
 constexpr Material kEmber = glowing(0xff5a24);
-constexpr Material kGhostlight = glowing(0x7dfa9a);
-constexpr Material kWitchlight = glowing(0xd07aff);
+constexpr Material kGhostlight = glowing(0x4fdc6a);
+constexpr Material kWitchlight = glowing(0x9c4ae8);
 constexpr Material kStarlight = glowing(0x7fdcff);
 
 } // namespace bake::scenery

@@ -13,5 +13,9 @@ void bakeCity(Output& out);
 void bakeStandingDecors(Output& out);
 // The sheet of everything that lies flat.
 void bakeGroundDecors(Output& out);
+// The campaign map's picture.
+void bakeMap(Output& out);
+// The icons that data/maps.xml can give a level's marker.
+void bakeMarkers(Output& out);
 
 } // namespace bake::scenery

@@ -14,6 +14,13 @@ Material shade(Leaves leaves, float lightness) {
     return {.colour = mix(rgb(leaves.dark), rgb(leaves.light), clamp(lightness, 0.f, 1.f))};
 }
 
+// The k-th of `count` points spread evenly over a ball, from its top down through `depth` of its radii.
+vec3 onSpiral(int k, int count, float depth) {
+    constexpr float kGoldenAngle = 2.4f;
+    const float z = 1 - depth * (float(k) + 0.5f) / float(count), angle = kGoldenAngle * float(k);
+    return {std::sqrt(1 - z * z) * vec2(std::cos(angle), std::sin(angle)), z};
+}
+
 // A kite from `stem` to `tip` that is folded along its rib and lies across `facing`.
 void leaf(Model& m, const mat4& place, const Material& material, vec3 stem, vec3 tip, vec3 facing, float halfWidth) {
     const vec3 across = glm::normalize(glm::cross(tip - stem, facing)) * halfWidth;
@@ -26,22 +33,18 @@ void crown(Model& m, vec3 centre, vec3 half, Leaves leaves, float clumpRadius, i
     Random random(seed);
     foliage(m, at(centre), leaves, half.x * 0.8f, seed);
     for (int k = 0; k < clumps; ++k) {
-        const float z = mix(1.f, -0.4f, float(k) / float(clumps - 1)), angle = 2.4f * float(k) + float(seed);
-        const vec3 spot = centre + half * vec3(std::sqrt(1 - z * z) * vec2(std::cos(angle), std::sin(angle)), z) *
-                                       random.range(0.85f, 1.1f);
+        const vec3 out = pointOf(yaw(57.f * float(seed)), onSpiral(k, clumps, 1.45f));
+const vec3 spot = centre + half * out * random.range(0.85f, 1.1f);
         foliage(m, at(spot), leaves, clumpRadius * random.range(0.8f, 1.15f), seed * 31 + k);
-        if (z < 0.1f)
+        if (out.z < 0.1f)
             m.tube(mat4(1), kBark, {0, 0, centre.z - half.z * 1.3f}, {spot.x * 0.6f, spot.y * 0.6f, centre.z - half.z},
                    spot, 3, 1.5f);
     }
 }
 
 void dots(Model& m, vec3 centre, vec3 half, unsigned colour, float radius, int count) {
-    Random random(colour);
-    for (int k = 0; k < count; ++k) {
-        const vec3 out = random.onSphere();
-        m.ball(at(centre + half * vec3(out.x, out.y, std::abs(out.z) * 1.2f - 0.2f)), glossy(colour), radius);
-    }
+    for (int k = 0; k < count; ++k)
+ m.ball(at(centre + half * onSpiral(k, count, 1.3f)), glossy(colour), radius);
 }
 
 void bough(Model& m, const mat4& place, const Material& bark, float length, float radius, int forks, Random& random) {
@@ -64,12 +67,11 @@ void foliage(Model& m, const mat4& place, Leaves leaves, float radius, int seed)
     m.blob(place, shade(leaves, 0.1f), vec3(1, 1, 0.85f) * radius * 0.92f);
     const int count = int(radius * radius * 0.8f);
     for (int k = 0; k < count; ++k) {
-        const float z = 1 - 1.75f * (float(k) + 0.5f) / float(count), angle = 2.4f * float(k);
-        const vec3 out{std::sqrt(1 - z * z) * vec2(std::cos(angle), std::sin(angle)), z};
+        const vec3 out = onSpiral(k, count, 1.75f);
         const vec3 droop = 0.55f * random.onSphere() - kUp, along = glm::normalize(droop - out * glm::dot(droop, out));
         const vec3 middle = out * vec3(1, 1, 0.85f) * radius * random.range(0.95f, 1.06f);
         const vec3 reach = (along + out * random.range(0.15f, 0.6f)) * kLeafLength / 2.f;
-        leaf(m, place, shade(leaves, 0.42f + 0.5f * z + random.range(-0.13f, 0.13f)), middle - reach, middle + reach,
+        leaf(m, place, shade(leaves, 0.42f + 0.5f * out.z + random.range(-0.13f, 0.13f)), middle - reach, middle + reach,
              out, 2.9f);
     }
 }
@@ -170,7 +172,7 @@ Model orchardTree(Leaves leaves, unsigned fruit) {
     Model m;
     trunk(m, yaw(140), kBark, 5, 42);
     crown(m, {0, 0, 54}, {23, 21, 19}, leaves, 12, 11, 5);
-    dots(m, {0, 0, 54}, {35, 33, 30}, fruit, 2.9f, 34);
+    dots(m, {0, 0, 54}, {33, 31, 29}, fruit, 2.5f, 38);
     return m;
 }
 

@@ -55,7 +55,7 @@ void cauldron(Model& m, const mat4& place, float phase) {
 
 void rock(Model& m, const mat4& place, const Material& stone, vec3 half, int seed) {
     constexpr int kAround = 7;
-    constexpr vec2 kProfile[] = {{0.95f, -0.2f}, {1, 0.35f}, {0.78f, 0.76f}, {0.42f, 0.96f}, {0, 1}};
+    constexpr vec2 kProfile[] = {{0.95f, -0.2f}, {1, 0.35f}, {0.8f, 0.78f}, {0.5f, 0.95f}, {0, 1}};
     const auto corner = [&](int ring, int k) {
         k %= kAround;
         const float angle = (float(k) + 0.5f * float(ring) + 0.55f * hashed(k, ring, seed)) * kTau / kAround;
@@ -63,10 +63,17 @@ void rock(Model& m, const mat4& place, const Material& stone, vec3 half, int see
         const float lift = 0.24f * kProfile[ring].x * (hashed(seed, k, ring) - 0.5f);
         return half * vec3(reach * std::cos(angle), reach * std::sin(angle), kProfile[ring].y + lift);
     };
+    // The light is too flat to part the facets, so each is tinted by the way it faces.
+    const auto facet = [&](vec3 a, vec3 b, vec3 c) {
+        const vec3 facing = glm::normalize(glm::cross(b - a, c - a));
+        Material tinted = stone;
+        tinted.colour = darker(stone.colour, 0.1f + 0.16f * noise(facing * 4.f) - 0.3f * facing.z);
+        m.triangle(place, tinted, a, b, c);
+    };
     for (int ring = 0; ring < 4; ++ring)
         for (int k = 0; k < kAround; ++k) {
-            m.triangle(place, stone, corner(ring, k), corner(ring, k + 1), corner(ring + 1, k));
-            if (ring < 3) m.triangle(place, stone, corner(ring, k + 1), corner(ring + 1, k + 1), corner(ring + 1, k));
+            facet(corner(ring, k), corner(ring, k + 1), corner(ring + 1, k));
+            if (ring < 3) facet(corner(ring, k + 1), corner(ring + 1, k + 1), corner(ring + 1, k));
         }
 }
 

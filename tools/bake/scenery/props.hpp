@@ -9,7 +9,7 @@ namespace bake::scenery {
 struct Blaze {
     unsigned heart, tip;
 };
-constexpr Blaze kFire{0xffe270, 0xff5a1c}, kGhostFire{0xd8ffc8, 0x2fd070};
+constexpr Blaze kFire{0xffe270, 0xff5a1c}, kGhostFire{0x9cf088, 0x18a858};
 
 void flame(Model& m, const mat4& place, float phase, Blaze blaze = kFire);
 void smoke(Model& m, const mat4& place, float phase, unsigned colour = 0xf0eef2);

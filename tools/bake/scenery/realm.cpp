@@ -70,7 +70,7 @@ void keep(Model& m, int level) {
         for (const float along : kSides)
             window(m, yard * onWall(wall, plan.half + (level < 3 ? 0.f : 4.f), along * 11, plan.eaves - 22));
 
-    if (level == 1) pennant(m, yard * at(0, -24, 102) * sized(1.4f), kScarlet);
+    if (level == 1) pennant(m, yard * at(0, -24, 104) * sized(1.7f), kScarlet);
     if (level < 3) shield(m, yard * onWall(Wall::front, plan.half, 0, plan.eaves + 6) * sized(0.9f), kRoyalBlue);
     if (level == 2) flaggedTurret(m, yard * at(8, 16, 0), {.radius = 15, .height = 148, .rise = 42}, kScarlet);
     if (level < 3) return;

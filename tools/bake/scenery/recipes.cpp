@@ -16,10 +16,12 @@ void bakeGrass(Output& out) {
 } // namespace
 
 void addRecipes(Cookbook& book) {
+    book.add("map", bakeMap);
     book.add("decors", bakeStandingDecors);
     book.add("ground", bakeGroundDecors);
     book.add("buildings", bakeBuildings);
     book.add("city", bakeCity);
+    book.add("markers", bakeMarkers);
     book.add("grass", bakeGrass);
 }
 

@@ -67,11 +67,11 @@ Colour soilColour(Soil soil, vec2 point) {
     const auto inPlaces = [&](float from) { return smoothstep(from, from + 0.35f, noise(ground / 110.f + 5.f)); };
     switch (soil) {
     case Soil::mud: return puddled(blotched(0x7a5836, 0x97703f, ground, 60), 0x8fa3a0, ground, -0.62f);
-    case Soil::bog: return puddled(blotched(0x3f5433, 0x5f6d35, ground, 48), 0x41786c, ground, -0.3f);
+    case Soil::bog: return puddled(blotched(0x4f6338, 0x6c783a, ground, 56), 0x4c8070, ground, -0.42f);
     case Soil::blight:
-        return cracked(blotched(0x57506a, 0x726d78, ground, 70), rgb(0x383148), plates(30), 0.035f,
+        return cracked(blotched(0x6a6378, 0x868088, ground, 70), rgb(0x484058), plates(30), 0.035f,
                        0.8f * inPlaces(-0.1f));
-    case Soil::leafMould: return blotched(0x2f5f2e, 0x4b7430, ground, 44);
+    case Soil::leafMould: return blotched(0x396b30, 0x547e32, ground, 44);
     case Soil::dust:
         return cracked(blotched(0xbb8750, 0xd4a764, ground, 80), rgb(0x8a5a36), plates(26), 0.035f,
                        0.7f * inPlaces(0.05f));
