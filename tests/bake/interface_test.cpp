@@ -1,22 +1,14 @@
+#include "bake/asset.hpp"
 #include "engine/xml.hpp"
 #include "rules/game_data.hpp"
 #include "rules/perks.hpp"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 namespace dunmarrow {
 namespace {
-
-// Empty where there is no such file.
-std::string asset(std::string_view path) {
-    std::ostringstream bytes;
-    bytes << std::ifstream(DUNMARROW_ASSETS "/" + std::string(path), std::ios::binary).rdbuf();
-    return bytes.str();
-}
 
 std::vector<std::string> iconsNamedByTheTables() {
     std::vector<std::string> paths;

@@ -92,11 +92,12 @@ void bakeBuildings(Output& out) {
     for (const int level : {1, 2, 3})
         out.image(buildingPath(fmt::format("castle_{}", level)),
                   centredOnOrigin(mirrored(inYard(onField(castle(level), kFacingRight), Soil::cobbles, 260))));
-    out.image(buildingPath("monument"), centredOnOrigin(inYard(onField(monument(), 12, kLairScale), Soil::cobbles, 190)));
+    out.image(buildingPath("monument"),
+              centredOnOrigin(inYard(onField(monument(), 12, kLairScale), Soil::cobbles, 190)));
     parallelFor(int(std::size(kLairs)), [&](int index) {
         const Lair& lair = kLairs[index];
-        out.image(buildingPath(lair.type),
-                  centredOnOrigin(inYard(onField(lair.build(), kFacingLeft, kLairScale), lair.yard, lair.yardWidth * kLairScale)));
+        out.image(buildingPath(lair.type), centredOnOrigin(inYard(onField(lair.build(), kFacingLeft, kLairScale),
+                                                                  lair.yard, lair.yardWidth * kLairScale)));
     });
 }
 

@@ -8,7 +8,10 @@ namespace bake::scenery {
 Image onField(const Model& model, float turn, float scale) {
     constexpr float kOutline = 0.75f, kShadow = 0.33f;
     return trimmed(render(model, {.turn = turn, .pixelsPerUnit = kPixelsPerUnit * scale},
-                          {.skylight = kSkylight, .outline = kOutline / std::sqrt(scale), .outlineGap = 4.5f / scale, .groundShadow = kShadow}));
+                          {.skylight = kSkylight,
+                           .outline = kOutline / std::sqrt(scale),
+                           .outlineGap = 4.5f / scale,
+                           .groundShadow = kShadow}));
 }
 
 Image centredOnOrigin(const Image& image) {

@@ -33,7 +33,8 @@ constexpr Heartland kHeartlands[] = {
 
 // How far the point is from each region, along borders that wander.
 std::array<float, kRegions> distancesToRegions(vec2 point) {
-    const vec2 astray = point + 20.f * vec2(fractalNoise(point / 70.f, 3), fractalNoise(point / vec2(70, 45) + 40.f, 4));
+    const vec2 astray =
+        point + 20.f * vec2(fractalNoise(point / 70.f, 3), fractalNoise(point / vec2(70, 45) + 40.f, 4));
     std::array<float, kRegions> distances;
     distances.fill(kMapSize.y);
     for (const Heartland& land : kHeartlands)
@@ -48,10 +49,13 @@ Colour regionColour(Region region, vec2 point) {
     case Region::farmland: return mix(rgb(0x78ad3a), rgb(0xa2c84c), 0.5f + 0.6f * drift());
     case Region::forest: return mix(soilColour(Soil::leafMould, close), rgb(0x62a03c), 0.45f + 0.4f * drift());
     case Region::swamp: return mix(soilColour(Soil::bog, close), rgb(0x8fa858), 0.28f);
-    case Region::graveyard: return mix(darker(soilColour(Soil::blight, close), 0.1f), rgb(0x4f7468), 0.7f * smoothstep(-0.05f, 0.2f, drift()));
+    case Region::graveyard:
+        return mix(darker(soilColour(Soil::blight, close), 0.1f), rgb(0x4f7468),
+                   0.7f * smoothstep(-0.05f, 0.2f, drift()));
     case Region::hills: return mix(soilColour(Soil::dust, close), rgb(0xa8ab48), 0.7f * smoothstep(0.f, 0.3f, drift()));
     case Region::highland:
-        return mix(soilColour(Soil::rock, close), soilColour(Soil::snow, close), smoothstep(-0.05f, 0.05f, drift() + (235 - point.y) / 130));
+        return mix(soilColour(Soil::rock, close), soilColour(Soil::snow, close),
+                   smoothstep(-0.05f, 0.05f, drift() + (235 - point.y) / 130));
     case Region::ashland: return soilColour(Soil::ash, close);
     }
     return {};
@@ -68,7 +72,10 @@ Image waterMask() {
     Random random(3);
     for (const Lake& lake : kLakes)
         for (const float along : {-0.55f, -0.2f, 0.2f, 0.55f})
-            canvas.ellipse(lake.centre + lake.radii * vec2(along, random.range(-0.55f, 0.55f)), lake.radii * vec2(0.45f, 0.62f)).fill(kSolid);
+            canvas
+                .ellipse(lake.centre + lake.radii * vec2(along, random.range(-0.55f, 0.55f)),
+                         lake.radii * vec2(0.45f, 0.62f))
+                .fill(kSolid);
     return canvas.image();
 }
 
@@ -85,7 +92,8 @@ Canvas& roads(Canvas& canvas) {
 void paintRoads(Image& picture) {
     Canvas canvas(kMapSize.x, kMapSize.y, kMapPixels);
     roads(canvas).stroke(rgb(0x4a3420, 0.3f), 11.5f).stroke(rgb(0xbf9a5e), 9).stroke(rgb(0xdfc088), 5.5f);
-    for (const Waypoint& waypoint : kWaypoints) canvas.ellipse(waypoint.point, {20, 13}).fill(rgb(0xd6b47a));
+    for (const Waypoint& waypoint : kWaypoints)
+        canvas.ellipse(waypoint.point, {20, 13}).fill(rgb(0xd6b47a));
     const Image paint = canvas.image();
     picture.draw(Image::generate(paint.width(), paint.height(), [&](vec2 pixel) {
         if (paint.sample(pixel).a == 0) return Colour(0);
@@ -95,13 +103,17 @@ void paintRoads(Image& picture) {
 }
 
 void paintField(Canvas& canvas, vec2 centre, vec2 half, int crop) {
-    constexpr unsigned kCrops[][2] = {{0xf0cd5c, 0xd4a238}, {0x9a6c40, 0x74b044}, {0xf6dc78, 0xdfb548}, {0xa9d252, 0x7fb23c}, {0xa67a48, 0x82582f}};
+    constexpr unsigned kCrops[][2] = {
+        {0xf0cd5c, 0xd4a238}, {0x9a6c40, 0x74b044}, {0xf6dc78, 0xdfb548}, {0xa9d252, 0x7fb23c}, {0xa67a48, 0x82582f}};
     const auto at = [&](float x, float y) { return centre + vec2(x * half.x - kFieldSlant * y * half.y, y * half.y); };
-    canvas.polygon({at(-1, -1), at(1, -1), at(1, 1), at(-1, 1)}).stroke(rgb(0x4f8430, 0.8f), 2.6f).fill(rgb(kCrops[crop][0]));
+    canvas.polygon({at(-1, -1), at(1, -1), at(1, 1), at(-1, 1)})
+        .stroke(rgb(0x4f8430, 0.8f), 2.6f)
+        .fill(rgb(kCrops[crop][0]));
     const int rows = crop % 2 ? 6 : 10;
     for (int row = 0; row < rows; ++row) {
         const float t = (2 * float(row) + 1) / float(rows) - 1;
-        canvas.line(crop % 2 ? std::vector{at(-0.92f, t), at(0.92f, t)} : std::vector{at(t, -0.88f), at(t, 0.88f)}).stroke(rgb(kCrops[crop][1]), 1.3f);
+        canvas.line(crop % 2 ? std::vector{at(-0.92f, t), at(0.92f, t)} : std::vector{at(t, -0.88f), at(t, 0.88f)})
+            .stroke(rgb(kCrops[crop][1]), 1.3f);
     }
 }
 
@@ -113,9 +125,9 @@ MapLand::MapLand() {
     depths_ = blurred(water, 16);
     Canvas taken(water, 1);
     roads(taken).stroke(kSolid, 12);
-    for (const Waypoint& waypoint : kWaypoints) taken.ellipse(waypoint.point + vec2(0, 10), {30, 36}).fill(kSolid);
+    for (const Waypoint& waypoint : kWaypoints)
+        taken.ellipse(waypoint.point + vec2(0, 10), {30, 36}).fill(kSolid);
     taken_ = taken.image();
-    
 }
 
 void MapLand::layFields() {
@@ -127,7 +139,8 @@ void MapLand::layFields() {
             if (fits && regionAt(centre + vec2(25, -20)) == Region::farmland && hashed(column, row) < 0.7f)
                 fields_.push_back({centre, kPlot / 2.f - 1.6f, int(5 * hashed(row, column, 1))});
         }
-    for (const Field& field : fields_) take(field.centre, field.half * 1.1f);
+    for (const Field& field : fields_)
+        take(field.centre, field.half * 1.1f);
 }
 
 Region MapLand::regionAt(vec2 point) const {
@@ -156,11 +169,13 @@ Colour MapLand::groundAt(vec2 point) const {
         if (const float weight = 1 - smoothstep(0.f, kBorder, distances[region] - nearest); weight > 0)
             sum += weight * regionColour(Region(region), point);
     const auto height = [](vec2 at) { return fractalNoise(at / vec2(90, 55) + 13.f, 2); };
-    return darker(sum / sum.a, 0.55f * (height(point - vec2(4, 3)) - height(point)) + 0.03f * noise(point * vec2(0.9f, 0.6f)));
+    return darker(sum / sum.a,
+                  0.55f * (height(point - vec2(4, 3)) - height(point)) + 0.03f * noise(point * vec2(0.9f, 0.6f)));
 }
 
 float MapLand::wetness(const Image& mask, vec2 point) const {
-    const vec2 astray = point + vec2(4.5f, 3) * vec2(fractalNoise(point / 24.f, 2), fractalNoise(point / 20.f + 8.f, 2));
+    const vec2 astray =
+        point + vec2(4.5f, 3) * vec2(fractalNoise(point / 24.f, 2), fractalNoise(point / 20.f + 8.f, 2));
     return mask.sample(clamp(astray, vec2(1), kMapSize - 1.f)).a;
 }
 
@@ -169,25 +184,30 @@ Colour MapLand::watered(Colour ground, vec2 point) const {
     if (depth < 0.01f) return ground;
     const float wet = wetness(water_, point), sea = smoothstep(930.f, 1040.f, point.y + std::max(150 - point.x, 0.f));
     const auto distances = distancesToRegions(point);
-const float murk = 1 - smoothstep(0.f, 60.f, distances[int(Region::swamp)] - std::ranges::min(distances));
+    const float murk = 1 - smoothstep(0.f, 60.f, distances[int(Region::swamp)] - std::ranges::min(distances));
 
-    Colour water = mix(mix(rgb(0x62cbe0), rgb(0x2468b4), smoothstep(0.3f, 1.05f, depth)), mix(rgb(0x5f9c78), rgb(0x2a6258), depth), murk);
+    Colour water = mix(mix(rgb(0x62cbe0), rgb(0x2468b4), smoothstep(0.3f, 1.05f, depth)),
+                       mix(rgb(0x5f9c78), rgb(0x2a6258), depth), murk);
     water = lighter(water, 0.2f * smoothstep(0.48f, 0.58f, noise(point / vec2(11, 1.7f))));
-    const float bank = mix(2.4f, 9.f, sea * smoothstep(0.3f, 0.5f, depth)), wetAtBank = wetness(water_, point - vec2(0, bank));
+    const float bank = mix(2.4f, 9.f, sea * smoothstep(0.3f, 0.5f, depth)),
+                wetAtBank = wetness(water_, point - vec2(0, bank));
     water = lighter(water, 0.6f * (1 - 0.7f * murk) * (1 - smoothstep(0.6f, 0.85f, std::min(wet, wetAtBank))));
     const Colour cliff = darker(mix(rgb(0x8f6c48), ground, 0.3f), 0.18f + 0.25f * noise(point / vec2(2.4f, 14)));
     water = mix(cliff, water, smoothstep(0.47f, 0.53f, wetAtBank));
-    return mix(mix(ground, rgb(0xd8cc88), 0.45f * (1 - murk) * smoothstep(0.1f, 0.45f, wet)), water, smoothstep(0.47f, 0.53f, wet));
+    return mix(mix(ground, rgb(0xd8cc88), 0.45f * (1 - murk) * smoothstep(0.1f, 0.45f, wet)), water,
+               smoothstep(0.47f, 0.53f, wet));
 }
 
 Image MapLand::picture() const {
     const ivec2 size = glm::round(kMapSize * kMapPixels);
-    Canvas farmed(Image::generate(size.x, size.y, [&](vec2 pixel) {
-                      const vec2 point = pixel / kMapPixels;
-                      return watered(groundAt(point), point);
-                  }),
+    Canvas farmed(Image::generate(size.x, size.y,
+                                  [&](vec2 pixel) {
+                                      const vec2 point = pixel / kMapPixels;
+                                      return watered(groundAt(point), point);
+                                  }),
                   kMapPixels);
-    for (const Field& field : fields_) paintField(farmed, field.centre, field.half, field.crop);
+    for (const Field& field : fields_)
+        paintField(farmed, field.centre, field.half, field.crop);
     Image picture = farmed.image();
     paintRoads(picture);
     return picture;

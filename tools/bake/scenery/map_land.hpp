@@ -25,7 +25,6 @@ private:
         int crop;
     };
 
-    
     Colour groundAt(vec2 point) const;
     Colour watered(Colour ground, vec2 point) const;
     float wetness(const Image& mask, vec2 point) const;

@@ -34,7 +34,7 @@ void crown(Model& m, vec3 centre, vec3 half, Leaves leaves, float clumpRadius, i
     foliage(m, at(centre), leaves, half.x * 0.8f, seed);
     for (int k = 0; k < clumps; ++k) {
         const vec3 out = pointOf(yaw(57.f * float(seed)), onSpiral(k, clumps, 1.45f));
-const vec3 spot = centre + half * out * random.range(0.85f, 1.1f);
+        const vec3 spot = centre + half * out * random.range(0.85f, 1.1f);
         foliage(m, at(spot), leaves, clumpRadius * random.range(0.8f, 1.15f), seed * 31 + k);
         if (out.z < 0.1f)
             m.tube(mat4(1), kBark, {0, 0, centre.z - half.z * 1.3f}, {spot.x * 0.6f, spot.y * 0.6f, centre.z - half.z},
@@ -44,7 +44,7 @@ const vec3 spot = centre + half * out * random.range(0.85f, 1.1f);
 
 void dots(Model& m, vec3 centre, vec3 half, unsigned colour, float radius, int count) {
     for (int k = 0; k < count; ++k)
- m.ball(at(centre + half * onSpiral(k, count, 1.3f)), glossy(colour), radius);
+        m.ball(at(centre + half * onSpiral(k, count, 1.3f)), glossy(colour), radius);
 }
 
 void bough(Model& m, const mat4& place, const Material& bark, float length, float radius, int forks, Random& random) {
@@ -71,8 +71,8 @@ void foliage(Model& m, const mat4& place, Leaves leaves, float radius, int seed)
         const vec3 droop = 0.55f * random.onSphere() - kUp, along = glm::normalize(droop - out * glm::dot(droop, out));
         const vec3 middle = out * vec3(1, 1, 0.85f) * radius * random.range(0.95f, 1.06f);
         const vec3 reach = (along + out * random.range(0.15f, 0.6f)) * kLeafLength / 2.f;
-        leaf(m, place, shade(leaves, 0.42f + 0.5f * out.z + random.range(-0.13f, 0.13f)), middle - reach, middle + reach,
-             out, 2.9f);
+        leaf(m, place, shade(leaves, 0.42f + 0.5f * out.z + random.range(-0.13f, 0.13f)), middle - reach,
+             middle + reach, out, 2.9f);
     }
 }
 
