@@ -2,6 +2,9 @@
 
 #include "campaign/screen_more.hpp"
 #include "kingdom/screen_city.hpp"
+#include "campaign/screen_menu.hpp"
+#include "campaign/screen_map.hpp"
+#include "campaign/screen_level_over.hpp"
 #include "services/game.hpp"
 
 namespace dunmarrow {
@@ -22,9 +25,9 @@ std::unique_ptr<Scene> make(Game& game, const SceneParams& params) {
 
 std::unique_ptr<Scene> makeScene(Game& game, SceneId id, const SceneParams& params) {
     switch (id) {
-    case SceneId::screenMenu: break;
-    case SceneId::screenMap: break;
-    case SceneId::screenLevelOver: break;
+    case SceneId::screenMenu: return make<screenMenu>(game, params);
+    case SceneId::screenMap: return make<screenMap>(game, params);
+    case SceneId::screenLevelOver: return make<screenLevelOver>(game, params);
 
     case SceneId::screenGame: break;
 

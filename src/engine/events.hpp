@@ -38,6 +38,7 @@ enum class KeyPhase { down, up };
 struct KeyEvent {
     Key key = Key::other;
     KeyPhase phase = KeyPhase::down;
+    std::string_view device; // the controller that it came from, where the host knows; good for this event only
 
     bool isDown() const { return phase == KeyPhase::down; }
 };
