@@ -1,10 +1,10 @@
 #include "app/scenes.hpp"
 
+#include "campaign/screen_level_over.hpp"
+#include "campaign/screen_map.hpp"
+#include "campaign/screen_menu.hpp"
 #include "campaign/screen_more.hpp"
 #include "kingdom/screen_city.hpp"
-#include "campaign/screen_menu.hpp"
-#include "campaign/screen_map.hpp"
-#include "campaign/screen_level_over.hpp"
 #include "services/game.hpp"
 
 namespace dunmarrow {

@@ -78,7 +78,9 @@ void DailyQuests::addQuestIcon(Quest quest, int points, int target) {
 void DailyQuests::addCountdown() {
     Group& icon = addGroup(placeOf(0));
     countdown_ = addBadge(icon, icon.addImage("image/rewards/rewards.png"), 26);
-    const auto refresh_rewards_timer = [this](Millis) { countdown_->setText(timeLeft(shell_.platform.calendar.now())); };
+    const auto refresh_rewards_timer = [this](Millis) {
+        countdown_->setText(timeLeft(shell_.platform.calendar.now()));
+    };
     refresh_rewards_timer(0);
     onFrame(refresh_rewards_timer);
 }

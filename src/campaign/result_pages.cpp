@@ -207,7 +207,8 @@ void ArmyPage::showHero(int uid, std::size_t index, std::size_t count) {
 
 void ArmyPage::addGrowthTile(const Row& row, std::size_t index, std::size_t count, UnitType type, double gained,
                              int level, bool levelledUp) {
-    const std::string label = levelledUp ? game_.get_txt("level_up") : "+" + numberText(gained) + game_.get_txt("xp_sc");
+    const std::string label =
+        levelledUp ? game_.get_txt("level_up") : "+" + numberText(gained) + game_.get_txt("xp_sc");
     Group& tile = addTile(row, index, count, type, label);
     addLabel(tile, fmt::format("{} {}", game_.get_txt("lvl"), level), 20);
     if (!levelledUp) return;

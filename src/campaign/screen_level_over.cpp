@@ -55,7 +55,8 @@ screenLevelOver::screenLevelOver(Game& game, const SceneParams& params)
 // So that a developer sees every step.
 void screenLevelOver::addSampleData() {
     using enum UnitType;
-    for (const UnitType type : {giant_rat, goblin_warrior, goblin_shaman, goblin_warrior, dragon, dragon, dragon, dragon})
+    for (const UnitType type :
+         {giant_rat, goblin_warrior, goblin_shaman, goblin_warrior, dragon, dragon, dragon, dragon})
         stats_obj_.kills_list.push_back(type);
     for (const UnitType type : {paladin, mag_black, tax_collector, mag_black, dwarrior})
         stats_obj_.lost_list.push_back(type);

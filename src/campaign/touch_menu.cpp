@@ -155,7 +155,8 @@ void TouchMenu::addGearMenu() {
     gear_->addSoundSwitch();
     gear_->addMusicSwitch();
     gear_->addSwitch(
-        korviOptions::twoStates("quality_high", "image/gui/btn_high_off.png", "quality_low", "image/gui/btn_high_on.png"),
+        korviOptions::twoStates("quality_high", "image/gui/btn_high_off.png", "quality_low",
+                                "image/gui/btn_high_on.png"),
         [&options] { options.quality_high(); }, [&options] { return options.options_high ? 1 : 0; });
     if (options.options_twitter)
         gear_->addButton(options.settings.socialHandle, "image/gui/btn_twitter.png",

@@ -86,8 +86,7 @@ void Input::handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: return hold(keyboardKey(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
     case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-        return hold(controllerKey(event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN);
+    case SDL_CONTROLLERBUTTONUP: return controllerButton(event.cbutton);
     case SDL_CONTROLLERAXISMOTION: return controllerAxis(event.caxis);
     case SDL_CONTROLLERDEVICEADDED:
         return controllers_[SDL_JoystickGetDeviceInstanceID(event.cdevice.which)].reset(
@@ -114,9 +113,14 @@ void Input::finger(TouchPhase phase, const SDL_TouchFingerEvent& event) {
 }
 
 // Sends only changes, so a key that repeats, or is held on two devices, goes down once.
-void Input::hold(Key key, bool down) {
+void Input::hold(Key key, bool down, std::string_view device) {
     const bool changed = down ? held_.insert(key).second : held_.erase(key) > 0;
-    if (changed && key != Key::other) host_.key({key, down ? KeyPhase::down : KeyPhase::up});
+    if (changed && key != Key::other) host_.key({key, down ? KeyPhase::down : KeyPhase::up, device});
+}
+
+void Input::controllerButton(const SDL_ControllerButtonEvent& event) {
+    const char* name = SDL_GameControllerName(SDL_GameControllerFromInstanceID(event.which));
+    hold(controllerKey(event.button), event.type == SDL_CONTROLLERBUTTONDOWN, name ? name : "");
 }
 
 // The left stick doubles as the direction pad; the triggers are the second shoulder buttons and, together, axis z.

@@ -21,7 +21,8 @@ public:
 private:
     void touch(TouchPhase phase, Point at, int id);
     void finger(TouchPhase phase, const SDL_TouchFingerEvent& event);
-    void hold(Key key, bool down);
+    void hold(Key key, bool down, std::string_view device = {});
+    void controllerButton(const SDL_ControllerButtonEvent& event);
     void controllerAxis(const SDL_ControllerAxisEvent& event);
     void holdWhilePushed(Key key, double push);
     void releaseEverything();
