@@ -1,3 +1,4 @@
+#include "core/canvas.hpp"
 #include "core/parallel.hpp"
 #include "scenery/city.hpp"
 #include "scenery/field_view.hpp"
@@ -81,6 +82,16 @@ Image icon(const Model& model, int side = 60, float turn = 14) {
     return fitted(large, side * kPixelsPerUnit, side * kPixelsPerUnit, 1);
 }
 
+// On a bright plate, so that an open level stands out from the map's own landmarks.
+Image markerPlate(const Model& model) {
+    constexpr float kSide = 44;
+    Canvas canvas(kSide, kSide);
+    canvas.rect({0.6f, 0.6f}, vec2(kSide - 1.2f), 4)
+        .fill(Paint::radial(vec2(kSide / 2), kSide * 0.7f, {{0.3f, rgb(0xfffbe2)}, {1, rgb(0xf2c468)}}))
+        .stroke(rgb(0x5a3818), 1.2f);
+    return canvas.draw(icon(model, int(kSide) - 4, -16), vec2(kSide / 2)).image();
+}
+
 Image unbuilt(const Image& builtIcon) {
     return recoloured(greyed(builtIcon), [](Colour grey) { return grey * Colour(0.8f, 0.82f, 0.92f, 0.85f); });
 }
@@ -103,9 +114,7 @@ void bakeBuildings(Output& out) {
 
 void bakeMarkers(Output& out) {
     const auto marker = [&](const char* name, const Model& model) {
-        constexpr int kSide = 44;
-        const Image art = padded(icon(model, kSide - 2, -16), kPixelsPerUnit);
-        out.image(fmt::format("image/gui_map/level_{}.png", name), outlined(art, 1.2f, rgb(0xfff0c0)));
+        out.image(fmt::format("image/gui_map/level_{}.png", name), markerPlate(model));
     };
     for (const Lair& lair : kLairs)
         marker(lair.type, lair.build());

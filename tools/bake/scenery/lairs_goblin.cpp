@@ -61,7 +61,7 @@ Model orcHall() {
     hall(m, at(0, 6, 0), plan);
     for (const float side : kSides) {
         for (const float y : {-39.f, -9.f, 21.f, 51.f}) {
-            m.rod(at(0, y, 0), kBark, {side * 52, 0, 0}, {side * -6, 0, 85}, 2.8f, 2.4f);
+            m.tube(at(0, y, 0), kBark, {side * 56, 0, 0}, {side * 42, 0, 40}, {side * -6, 0, 85}, 2.8f, 2.4f);
             m.tube(at(0, y, 0), kBone, {side * -6, 0, 85}, {side * -14, 0, 94}, {side * -11, 0, 104}, 2.6f, 0.2f);
         }
         shield(m, at(side * 26, -37, 17), kIron);

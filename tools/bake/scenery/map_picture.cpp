@@ -217,8 +217,8 @@ void drawSky(Image& map) {
         drawVapour(map, vec2(328 + 8 * k * k, 42 - 12 * k), vec2(20, 15) * (1 + 0.55f * float(k)), rgb(0x8a7c86, 0.9f));
 
     Model dragon;
-    figures::pose(dragon, mat4(1), "dragon", figures::Act::attack, 0.45f);
-    map.draw(onField(dragon, -50, 0.62f), vec2(452, 150) * kMapPixels);
+    figures::pose(dragon, at(0, 0, 50), "dragon", figures::Act::fly, 0.2f);
+    map.draw(onField(dragon, -50, 0.62f), vec2(462, 165) * kMapPixels);
 }
 
 } // namespace

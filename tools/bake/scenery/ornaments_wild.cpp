@@ -61,10 +61,10 @@ Model toadstools(const Material& cap, float size) {
 Model runeStone() {
     Model m;
     m.blob(at(0, 0, 22) * roll(4), kMossyRock, {13, 7, 32}, 0.6f);
-    const vec3 strokes[][2] = {
-        {{0, 0, -14}, {0, 0, 14}}, {{0, 0, 14}, {6, 0, 7}}, {{6, 0, 7}, {-6, 0, -2}}, {{-6, 0, -2}, {0, 0, -8}}};
-    for (const auto& stroke : strokes)
-        m.rod(at(0, -7, 27), kStarlight, stroke[0], stroke[1], 0.9f, 0.9f);
+    std::vector<Knot> spiral;
+    for (int k = 0; k < 13; ++k)
+        spiral.push_back({pointOf(roll(60.f * float(k)), {0, 0, 0.75f * float(k)}), 0.8f});
+    m.strand(at(1, -7, 29), kStarlight, spiral);
     rubble(m, mat4(1), kMossyRock, {11, 16}, 5, 5);
     return m;
 }
@@ -107,11 +107,11 @@ Model boulders(const Material& stone, float size) {
 
 Model crag(const Material& stone, int seed) {
     Model m;
-    rock(m, at(0, 10, 0), stone, {32, 24, 72}, seed);
-    rock(m, at(4, 12, 40) * roll(5), stone, {19, 16, 72}, seed + 1);
-    rock(m, at(-30, 2, 0) * roll(-6), stone, {20, 17, 58}, seed + 2);
-    rock(m, at(31, 0, 0), stone, {21, 17, 38}, seed + 3);
-    rock(m, at(-6, -13, 0), stone, {13, 10, 16}, seed + 4);
+    rock(m, at(-6, 10, 0) * roll(-9), stone, {44, 26, 70}, seed);
+    rock(m, at(-20, 14, 34) * roll(-12), stone, {30, 19, 62}, seed + 1);
+    rock(m, at(30, 2, 0) * roll(8), stone, {30, 19, 44}, seed + 2);
+    rock(m, at(-12, -12, 0), stone, {26, 13, 24}, seed + 3);
+    rock(m, at(52, -10, 0), stone, {11, 9, 12}, seed + 4);
     return m;
 }
 

@@ -1,6 +1,7 @@
 #include "scenery/realm.hpp"
 
 #include "core/noise.hpp"
+#include "figures/cast.hpp"
 #include "scenery/architecture.hpp"
 #include "scenery/plants.hpp"
 #include "scenery/props.hpp"
@@ -153,17 +154,11 @@ Model millWithoutSails() {
 }
 
 void guardianStatue(Model& m, const mat4& place) {
-    m.lathe(place * sized(1, 0.8f, 1), kGold, {{13, 0}, {10, 14}, {7, 28}, {10, 38}, {4, 43}});
-    m.ball(place * at(0, 0, 49), kGold, 7.5f);
-    for (int k = 0; k < 6; ++k)
-        m.rod(place * onRound(60.f * float(k), 6, 53), kGold, {}, {0, -1.5f, 8}, 2, 0.5f);
-    m.tube(place, kGold, {9, 0, 38}, {19, -2, 40}, {18, -4, 53}, 3.6f, 2.8f);
-    sword(m, place * at(18, -4, 58) * sized(1.15f));
-    shield(m, place * at(-8, -10, 23) * yaw(-15) * sized(1.25f), kRoyalBlue);
-    for (const float side : kSides)
-        for (int k = 0; k < 5; ++k)
-            m.blob(place * at(side * 5, 7, 35) * roll(side * (28 + 19.f * float(k))) * at(0, 0, 19 - 1.5f * float(k)),
-                   kMarble, {4, 1.4f, 19 - 2.f * float(k)});
+    Model knight;
+    figures::pose(knight, place, "paladin", figures::Act::cheer, 0.5f);
+    for (Material& material : knight.materials())
+        material = {.colour = darker(kGold.colour, 0.3f * (1 - material.colour.g)), .metal = 0.7f};
+    m.add(mat4(1), knight);
 }
 
 } // namespace
