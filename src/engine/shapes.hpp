@@ -43,7 +43,11 @@ public:
         strokeWidth = 1;
     }
 
-    // Takes a point in the parent's units.
+    // These take points in the parent's units.
+    void setEnds(Point from, Point to) {
+        setPosition(from);
+        points_.assign({Point{}, to - from});
+    }
     void append(Point next) { points_.push_back(next - position()); }
     const std::vector<Point>& points() const { return points_; }
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "battle/field/battle_save.hpp"
+#include "kit/scene.hpp"
+
+namespace dunmarrow {
+
+class Counters;
+class Field;
+class Game;
+
+// The battle screen: the field under the HUD layer. It builds the current level, loads the rest over a few frames
+// behind a cover, runs the field's loop, and when the battle is over opens the results.
+class screenGame : public Scene {
+public:
+    // With a save among the parameters it resumes that battle; one that does not read starts the level anew.
+    screenGame(Game& game, const SceneParams& params);
+
+    Field& field;
+    ModalHost& face_mc; // its _msg_mc is the advisor's latest message
+
+    bool isLoaded() const { return loaded_; }
+    // Stops the loop and the units' animations, or lets them go on. Loading goes on regardless.
+    void setPaused(bool paused);
+
+    void removeAll() override;
+
+private:
+    void showCover();
+    void turnHandler(Millis dt);
+    void loadNext();
+    bool loadNextArt();
+    void addHeroes();
+    void finishLoading();
+    void onResize();
+
+    Game& game_;
+    Counters& counters_;
+    std::optional<BattleSave> tsave_;
+    Ref<Rect> backdrop_;
+    Ref<Group> cover_;
+    Millis loadingSince_;
+    bool loaded_ = false;
+    bool paused_ = false;
+    Subscription loop_;
+};
+
+} // namespace dunmarrow
