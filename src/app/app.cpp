@@ -2,6 +2,7 @@
 
 #include "app/scenes.hpp"
 #include "app/start_up.hpp"
+#include "battle/field/battle_save.hpp"
 #include "engine/log.hpp"
 #include "services/game.hpp"
 
@@ -12,6 +13,10 @@ namespace dunmarrow {
 App::App(Platform& platform, BuildSwitches options) : game_(std::make_unique<Game>(platform, std::move(options))) {
     Game& game = *game_;
     game.director.makeScene = [&game](SceneId id, const SceneParams& params) { return makeScene(game, id, params); };
+    game.hooks.checkBattleSave = [&game](const std::string& tsave) {
+        const auto save = BattleSave::read(tsave, game.content);
+        return save ? std::optional(save->level_obj()) : std::nullopt;
+    };
 
     startUp_ = std::make_unique<StartUp>(game);
     if (!game.console.available()) return;

@@ -3,6 +3,7 @@
 #include "campaign/screen_level_over.hpp"
 #include "campaign/screen_map.hpp"
 #include "campaign/screen_menu.hpp"
+#include "battle/screen_game.hpp"
 #include "campaign/screen_more.hpp"
 #include "kingdom/screen_city.hpp"
 #include "services/game.hpp"
@@ -29,7 +30,7 @@ std::unique_ptr<Scene> makeScene(Game& game, SceneId id, const SceneParams& para
     case SceneId::screenMap: return make<screenMap>(game, params);
     case SceneId::screenLevelOver: return make<screenLevelOver>(game, params);
 
-    case SceneId::screenGame: break;
+    case SceneId::screenGame: return make<screenGame>(game, params);
 
     case SceneId::screenCity: return make<screenCity>(game, params);
 

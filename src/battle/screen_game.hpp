@@ -16,8 +16,11 @@ public:
     // With a save among the parameters it resumes that battle; one that does not read starts the level anew.
     screenGame(Game& game, const SceneParams& params);
 
+    Rect& backdrop; // under everything, so that a touch anywhere reaches the scene
     Field& field;
     ModalHost& face_mc; // its _msg_mc is the advisor's latest message
+
+    Signal<> loadingFinished; // the loop runs from the next frame on
 
     bool isLoaded() const { return loaded_; }
     // Stops the loop and the units' animations, or lets them go on. Loading goes on regardless.
@@ -32,12 +35,12 @@ private:
     bool loadNextArt();
     void addHeroes();
     void finishLoading();
-    void onResize();
+    void fitScreen();
 
     Game& game_;
     Counters& counters_;
     std::optional<BattleSave> tsave_;
-    Ref<Rect> backdrop_;
+    std::vector<UnitType> artToLoad_; // the enemy pool's, then the roster's
     Ref<Group> cover_;
     Millis loadingSince_;
     bool loaded_ = false;

@@ -16,10 +16,10 @@ constexpr Point kBleatPlace{0, -60};
 
 void stroll(objUnit& animal, Millis dt) {
     const Point way = animal._path.front().position() - animal.position();
-    const double distance = std::sqrt(squaredDistance(way, {}));
+    const double left = distance(way, {});
     const double step = animal._s * dt;
-    if (step >= distance || animal._d <= 0) return animal.setAct(Act::idle);
-    animal.setPosition(animal.position() + way * (step / distance));
+    if (step >= left || animal._d <= 0) return animal.setAct(Act::idle);
+    animal.setPosition(animal.position() + way * (step / left));
     animal._d -= step;
 }
 
@@ -54,7 +54,7 @@ void turnAnimals(Field& field, Millis dt) {
 bool tryEatAnimal(Field& field, objUnit& giant) {
     if (!giant.isHurt()) return false;
     for (objUnit* animal : field.animals) {
-        if (!animal->unit_data._food || squaredDistance(*animal, giant) >= squared(kBiteReach)) continue;
+        if (!animal->unit_data._food || get_dd(*animal, giant) >= squared(kBiteReach)) continue;
         animal->die();
         giant.setAct(Act::attack);
         giant.heal(kMealHealing);

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/group.hpp"
+#include "kit/geometry.hpp"
 #include "rules/constants.hpp"
-
-#include <cmath>
 
 namespace dunmarrow {
 
@@ -47,12 +46,8 @@ constexpr double squared(double value) {
     return value * value;
 }
 
-constexpr double squaredDistance(Point a, Point b) {
-    return squared(a.x - b.x) + squared(a.y - b.y);
-}
-
-inline double squaredDistance(const Node& a, const Node& b) {
-    return squaredDistance(a.position(), b.position());
+inline double get_dd(const Node& a, const Node& b) {
+    return get_dd(a.position(), b.position());
 }
 
 inline Point polar(double radians, double length) {

@@ -14,7 +14,8 @@ struct Content;
 // The text of the battle save for the field as it stands.
 std::string battleSaveText(const Field& field);
 
-// Writes the battle save. Refuses, leaving the file as it is, once the castle has fallen or the battle has ended.
+// Writes the battle save. False, with the file as it was, when the write fails, the castle has fallen or the
+// battle has ended.
 bool saveGame(Field& field);
 
 // A battle save that has been checked, and is being put back on a field. A save is outside input: whatever

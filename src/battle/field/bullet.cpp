@@ -132,7 +132,7 @@ void shoot(Field& field, objWarrior& shooter, const objWarrior& target) {
 bool InterLineLineXY(Point a, Point b, Point c, Point d) {
     if (a == b || c == d || a == c || a == d || b == c || b == d) return false;
     // With a at the origin and b on the positive x axis.
-    const double length = std::sqrt(squaredDistance(a, b));
+    const double length = distance(a, b);
     const Point axis = (b - a) / length;
     const auto turned = [&](Point p) {
         p = p - a;

@@ -40,7 +40,7 @@ objWarrior* asWarrior(BattleObject* object) {
 }
 
 double reducedBy(double defence, double amount) {
-    return amount * 100 / (100 + defence);
+    return amount * 100 / std::max(100 + defence, 1.0);
 }
 
 void unitShootOne(Field& field, objUnit& attacker, objWarrior& target) {

@@ -46,6 +46,7 @@ public:
     StatsObj stats_obj;
 
     bool castleStands() const { return castle_mc && !castle_mc->_dead; }
+    void awaitGoldAt(objBuilding& building) { goldBuilding = building, goldAwaited = true; }
 
 protected:
     explicit screenGameCore(Stage& stage);

@@ -82,8 +82,7 @@ void place(Field& field, const LevelBuilding& element) {
     if (element.ondead) building._ondead_arr = element.ondead;
     if (element.goldtowin) {
         building.askForSilver(*element.goldtowin, *element.goldtowin);
-        field.goldBuilding = building;
-        field.goldAwaited = true;
+        field.awaitGoldAt(building);
     }
     if (element.state.empty()) return;
     ruin(field, building, element.state);

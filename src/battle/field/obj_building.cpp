@@ -96,7 +96,7 @@ bool objBuilding::showRepairProgress() {
 
 void objBuilding::showmoney() {
     if (!moneyMark_) moneyMark_ = &addImage("image/ico_money.png", kMoneyMarkPlace);
-    moneyMark_->xScale = xScale < 0 ? -1 : 1;
+    moneyMark_->xScale = sign(xScale);
     moneyMark_->isVisible = true;
 }
 
@@ -109,7 +109,7 @@ void objBuilding::askForSilver(double remaining, double total) {
     goldtowin_max = total;
     if (!gold_dtxt) {
         Group& label = addGroup({0, -_h - kLabelLift});
-        label.xScale = xScale < 0 ? -1 : 1;
+        label.xScale = sign(xScale);
         plate_ = &label.addRoundedRect({}, {}, 8, kBlack.withAlpha(0.6));
         gold_dtxt = &label.addText("", {}, fontNumbers, kLabelFontSize);
     }

@@ -66,7 +66,7 @@ public:
 
     virtual void addXp(double) {}
     double& stat(Stat stat);
-    bool reaches(const objWarrior& other) const { return squaredDistance(*this, other) < squared(other._col_r + _r); }
+    bool reaches(const objWarrior& other) const { return get_dd(*this, other) < squared(other._col_r + _r); }
 
     void setHP(double hp) { _hp = hp; }
     bool isHurt() const { return _hp < _hp_max; }

@@ -1,6 +1,6 @@
 #include "battle/field/path_graph.hpp"
 
-#include <cmath>
+#include "kit/geometry.hpp"
 
 namespace dunmarrow {
 
@@ -35,8 +35,8 @@ std::vector<std::size_t> CPathFindGraf::search(std::size_t from, std::size_t to)
         open.erase(open.begin());
         const auto& neighbors = _list[path.nodes.back()].neighbors;
         for (auto next = neighbors.rbegin(); next != neighbors.rend(); ++next) {
-            const double length = path.length + distance(path.nodes.back(), *next);
-            const double bestCase = length + distance(*next, to);
+            const double length = path.length + distance(_list[path.nodes.back()].at, _list[*next].at);
+            const double bestCase = length + distance(_list[*next].at, _list[to].at);
             if (length >= shortest[*next] || bestCase >= best.length || *next == from) continue;
             shortest[*next] = length;
             CPathFindGrafPath longer{path.nodes, length, bestCase};
@@ -49,11 +49,6 @@ std::vector<std::size_t> CPathFindGraf::search(std::size_t from, std::size_t to)
         std::ranges::stable_sort(open, std::greater{}, &CPathFindGrafPath::bestCase);
     }
     return best.nodes;
-}
-
-double CPathFindGraf::distance(std::size_t a, std::size_t b) const {
-    const Point way = _list[b].at - _list[a].at;
-    return std::sqrt(way.x * way.x + way.y * way.y);
 }
 
 } // namespace dunmarrow

@@ -28,7 +28,6 @@ private:
     };
 
     std::vector<std::size_t> search(std::size_t from, std::size_t to) const;
-    double distance(std::size_t a, std::size_t b) const;
 
     std::vector<CPathFindGrafNode> _list;
     std::map<std::string, std::size_t> byId_;

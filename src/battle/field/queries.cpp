@@ -17,7 +17,7 @@ template <class Filter>
 Units select(const Units& candidates, const Search& search, Filter passes, Order order = Order::nearestFirst) {
     std::vector<std::pair<double, std::size_t>> ranked;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
-        const double dd = squaredDistance(candidates[i]->position(), search.around);
+        const double dd = get_dd(candidates[i]->position(), search.around);
         if (dd < search.rr && passes(*candidates[i])) ranked.emplace_back(dd * static_cast<int>(order), i);
     }
     const double wanted = std::clamp(std::ceil(search.count), 0.0, static_cast<double>(ranked.size()));
@@ -41,9 +41,9 @@ struct Nearest {
     double dd = std::numeric_limits<double>::infinity();
 
     void consider(T& object) {
-        const double distance = squaredDistance(object.position(), around);
-        if (distance >= dd) return;
-        dd = distance;
+        const double own = get_dd(object.position(), around);
+        if (own >= dd) return;
+        dd = own;
         found = &object;
     }
 };
@@ -82,7 +82,7 @@ Units getNearestDeads(const Field& field, const Search& search, bool noHeroes) {
 
 Units getFarestUnits(const Field& field, const Search& search) {
     const auto standsOff = [&](const objUnit& unit) {
-        return unit._r > kRangedReach && squaredDistance(unit.position(), search.around) > squared(kTooCloseToPull);
+        return unit._r > kRangedReach && get_dd(unit.position(), search.around) > squared(kTooCloseToPull);
     };
     return select(candidatesOf(field, search), search, standsOff, Order::farthestFirst);
 }
@@ -90,7 +90,7 @@ Units getFarestUnits(const Field& field, const Search& search) {
 Units getNearestUnitsInRange(const Field& field, const Search& search) {
     Units found;
     for (objUnit* unit : candidatesOf(field, search))
-        if (squaredDistance(unit->position(), search.around) < search.rr) found.push_back(unit);
+        if (get_dd(unit->position(), search.around) < search.rr) found.push_back(unit);
     return found;
 }
 
@@ -98,8 +98,8 @@ Units getUnitsInCone(const Field& field, Point apex, Gid gid, double reach, doub
     constexpr double kFullCircle = 2 * std::numbers::pi;
     Units found;
     for (objUnit* unit : field.units.foesOf(gid)) {
-        if (squaredDistance(unit->position(), apex) >= squared(reach + unit->_col_r)) continue;
-        const double offAxis = std::remainder(bearing(apex, unit->position()) - direction, kFullCircle);
+        if (get_dd(unit->position(), apex) >= squared(reach + unit->_col_r)) continue;
+        const double offAxis = dAngleRadian(bearing(apex, unit->position()), direction);
         if (aoe >= kFullCircle || std::abs(offAxis) < aoe / 2) found.push_back(unit);
     }
     return found;
@@ -118,14 +118,14 @@ objUnit* getNearestMyUnit(const Field& field, Point around, Gid gid, double rr) 
     Nearest<objUnit> nearest{around};
     for (objUnit* unit : field.units.alliesOf(gid))
         if (!unit->_dead && unit->_act != Act::taxing &&
-            squaredDistance(unit->position(), around) < std::max(rr, 2 * squared(unit->_col_r)))
+            get_dd(unit->position(), around) < std::max(rr, 2 * squared(unit->_col_r)))
             nearest.consider(*unit);
     return nearest.found;
 }
 
 objUnit* getNearestAnimal(const Field& field, Point around, double rr) {
     for (objUnit* animal : field.animals)
-        if (squaredDistance(animal->position(), around) < rr) return animal;
+        if (get_dd(animal->position(), around) < rr) return animal;
     return nullptr;
 }
 

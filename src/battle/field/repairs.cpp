@@ -42,7 +42,7 @@ void hammer(Field& field, objUnit& repairer, objBuilding& building) {
 } // namespace
 
 bool isInTouch(const objUnit& unit, const objBuilding& building) {
-    return squaredDistance(unit, building) < squared(unit._r / 2 + building._col_r);
+    return get_dd(unit, building) < squared(unit._r / 2 + building._col_r);
 }
 
 void lookForRepairs(Field& field, objUnit& repairer) {

@@ -4,6 +4,8 @@
 #include "engine/log.hpp"
 #include "kit/shell.hpp"
 
+#include <cmath>
+
 namespace dunmarrow {
 
 namespace {

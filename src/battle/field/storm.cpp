@@ -51,7 +51,7 @@ void Storm::turn(Field& field, Millis dt) {
 }
 
 void Storm::drift() {
-    if (squaredDistance(position(), *driftsTo_) < squared(kDriftPerFrame))
+    if (get_dd(position(), *driftsTo_) < squared(kDriftPerFrame))
         setPosition(*std::exchange(driftsTo_, std::nullopt));
     else
         setPosition(position() + polar(bearing(position(), *driftsTo_), kDriftPerFrame));

@@ -23,9 +23,9 @@ constexpr double kXpPerBlow = 4;
 
 void keepPost(objUnit& guard, objWarrior& enemy) {
     const HomePost& post = *guard._base_p;
-    if (squaredDistance(enemy.position(), post.at) < squared(post.r)) {
+    if (get_dd(enemy.position(), post.at) < squared(post.r)) {
         guard.attackTar(enemy);
-    } else if (squaredDistance(guard.position(), post.at) > squared(kAtPostDistance)) {
+    } else if (get_dd(guard.position(), post.at) > squared(kAtPostDistance)) {
         guard.unitGo(post.at);
     } else {
         guard.setDir({guard._gid == _player_gid ? 1.0 : -1.0, 0});
@@ -48,12 +48,12 @@ bool faceEmptyField(Field& field, const objUnit& unit) {
 bool prefersOwnTarget(const objUnit& unit, const BattleObject& attacker) {
     const objWarrior* target = unit._tar.get();
     return target && target->_utype != Utype::bld && !target->_dead &&
-           squaredDistance(unit, *target) <= squaredDistance(unit, attacker);
+           get_dd(unit, *target) <= get_dd(unit, attacker);
 }
 
 void fly(objUnit& unit, Millis dt) {
     unit.setPosition(unit.position() + (unit.landing - unit.position()) * std::min(dt / kFlightLag, 1.0));
-    if (squaredDistance(unit.position(), unit.landing) < kLandedSquared) unit.setAct(Act::idle);
+    if (get_dd(unit.position(), unit.landing) < kLandedSquared) unit.setAct(Act::idle);
 }
 
 Turn decide(Field& field, objUnit& unit) {
@@ -87,7 +87,7 @@ Turn lookAround(Field& field, objUnit& unit) {
 
 Turn finishAttack(Field& field, objUnit& unit) {
     objWarrior* target = unit._tar.get();
-    if (!target || target->_dead || squaredDistance(unit, *target) >= kFollowThrough * squared(target->_col_r + unit._r)) {
+    if (!target || target->_dead || get_dd(unit, *target) >= kFollowThrough * squared(target->_col_r + unit._r)) {
         unit.setAct(Act::go);
         unit.setDirByPath();
         return Turn::over;
@@ -169,11 +169,11 @@ Turn walk(Field& field, objUnit& unit, Millis dt) {
     }
 
     const Point way = unit._path.front().position() + unit._nd - unit.position();
-    const double distance = std::sqrt(squaredDistance(way, {}));
+    const double left = distance(way, {});
     const double step = std::max(unit._s, 0.0) * dt;
-    if (distance <= step) return reachWaypoint(field, unit);
+    if (left <= step) return reachWaypoint(field, unit);
 
-    const Point heading = way / distance;
+    const Point heading = way / left;
     const bool quarryIsHeld = quarry && quarry->_utype == Utype::unit && static_cast<const objUnit*>(quarry)->_holded;
     if (quarryIsHeld || !roughlyFaces(unit._dir, heading)) unit.setDir(way);
     unit.setPosition(unit.position() + heading * step);
@@ -258,7 +258,7 @@ void sendOff(Field& field, objUnit& unit) {
 
 void cryForHelp(Field& field, const objWarrior& victim, BattleObject& attacker) {
     for (objUnit* unit : field.units.alliesOf(victim._gid)) {
-        if (squaredDistance(*unit, victim) >= squared(kHelpRadius) || unit == &victim) continue;
+        if (get_dd(*unit, victim) >= squared(kHelpRadius) || unit == &victim) continue;
         if (unit->_dead || unit->_passive || (unit->_act != Act::go && unit->_act != Act::pause)) continue;
         if (!prefersOwnTarget(*unit, attacker)) unit->attackTar(attacker);
     }
