@@ -1,9 +1,9 @@
 #include "app/scenes.hpp"
 
+#include "battle/screen_game.hpp"
 #include "campaign/screen_level_over.hpp"
 #include "campaign/screen_map.hpp"
 #include "campaign/screen_menu.hpp"
-#include "battle/screen_game.hpp"
 #include "campaign/screen_more.hpp"
 #include "kingdom/screen_city.hpp"
 #include "services/game.hpp"

@@ -99,7 +99,8 @@ void screenGame::showCover() {
     cover_ = game_.stage.root().addGroup();
     addVeil(*cover_);
     const double sg = game_.scaleGraphics;
-    cover_->addText(game_.get_txt("loading"), {game_.W / 2, game_.H - kLoadingTextLift * sg}, fontMain, kLoadingTextSize * sg);
+    cover_->addText(game_.get_txt("loading"), {game_.W / 2, game_.H - kLoadingTextLift * sg}, fontMain,
+                    kLoadingTextSize * sg);
 }
 
 // One small step a frame, so that frames keep coming under the cover.

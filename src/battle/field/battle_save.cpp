@@ -22,7 +22,10 @@ bool isActive(const Field& field, const objBuilding& building) {
 }
 
 Json placeRecord(const std::string& type, Point at, double hp) {
-    return {{"_type", type}, {"x", plainNumber(std::floor(at.x))}, {"y", plainNumber(std::floor(at.y))}, {"_hp", plainNumber(hp)}};
+    return {{"_type", type},
+            {"x", plainNumber(std::floor(at.x))},
+            {"y", plainNumber(std::floor(at.y))},
+            {"_hp", plainNumber(hp)}};
 }
 
 // The level and the saved buildings tell which ruins stand, but not that one is half repaired, nor that one was
@@ -53,7 +56,7 @@ std::string storedType(const Json& record) {
 
 std::optional<Gid> storedGid(const Json& record) {
     const auto gid = storedInt(storedField(record, "_gid"), -1);
-    if (gid != _player_gid && gid != _enemy_gid) return std::nullopt;
+    if (!gid || *gid < _player_gid || *gid > _animal_gid) return std::nullopt;
     return static_cast<Gid>(*gid);
 }
 
@@ -109,7 +112,8 @@ public:
 private:
     objBuilding* claim(const Json& record) {
         const auto found = std::ranges::find_if(unclaimed_, [&](const objBuilding* building) {
-            return building->entry.type == storedType(record) && storedGid(record).value_or(building->_gid) == building->_gid &&
+            return building->entry.type == storedType(record) &&
+                   storedGid(record).value_or(building->_gid) == building->_gid &&
                    storedPlace(record, field_.level) == Point{std::floor(building->x), std::floor(building->y)};
         });
         if (found == unclaimed_.end()) return nullptr;
@@ -173,7 +177,8 @@ private:
 objHero* remakeHero(Field& field, const Json& record, Gid gid, Point at) {
     const UnitData* data = get_unit_data_by_uid(storedInt(storedField(record, "_uid")).value_or(0));
     if (!data) return nullptr;
-    objHero& hero = field.spawn_hero(data->type, storedInt(storedField(record, "_lvl"), 1, kMaxStoredLevel).value_or(1), gid, at);
+    objHero& hero =
+        field.spawn_hero(data->type, storedInt(storedField(record, "_lvl"), 1, kMaxStoredLevel).value_or(1), gid, at);
     blessIfHigh(field, hero);
     if (gid != _player_gid || !isSet(record, "_my_hero") || field.my_heroes.size() >= kHeroSlots) return &hero;
     if (const HeroObj* own = field.game.progress.hero_get_obj_by_id(data->uid)) applyPerks(field, hero, *own);
@@ -229,7 +234,8 @@ std::string battleSaveText(const Field& field) {
     if (Json ruins = changedRuins(field); !ruins.empty()) save["_ruins"] = std::move(ruins);
     if (field.ai.towerdefense) save["towerdefense"] = true;
     if (const auto& waves = field.ai.towerdefense_obj)
-        save["towerdefense_obj"] = {{"i", waves->i}, {"l", waves->l}, {"units", waves->units}, {"uid", unitData(waves->uid).id}};
+        save["towerdefense_obj"] = {
+            {"i", waves->i}, {"l", waves->l}, {"units", waves->units}, {"uid", unitData(waves->uid).id}};
     return jsonText(save);
 }
 

@@ -69,7 +69,8 @@ void Bullet::hitFirstOf(Field& field, const List& targets, Point to) {
     const double halfStep = std::abs(to.x - x) / 2 + 1;
     for (objWarrior* target : targets) {
         if (std::abs(target->x - middle) > halfStep || target->_dead || target->_gid == _gid) continue;
-        if (!InterLineLineXY(position(), to, {target->x, target->y + kHitBelowFeet}, {target->x, target->y - target->_h}))
+        if (!InterLineLineXY(position(), to, {target->x, target->y + kHitBelowFeet},
+                             {target->x, target->y - target->_h}))
             continue;
         hit(field, *target);
         if (_dead) return;
@@ -78,7 +79,8 @@ void Bullet::hitFirstOf(Field& field, const List& targets, Point to) {
 
 // It flies on when the target dodges or resists.
 void Bullet::hit(Field& field, objWarrior& target) {
-    field.playSound(fmt::format("unit_hit_{}_{}", static_cast<int>(_dmg_type), target._utype == Utype::bld ? "bld" : "unit"));
+    field.playSound(
+        fmt::format("unit_hit_{}_{}", static_cast<int>(_dmg_type), target._utype == Utype::bld ? "bld" : "unit"));
     if (!strikeUnit(field, target, *this)) return;
     if (_chain > 1) chainFrom(field, target);
     _dead = true;

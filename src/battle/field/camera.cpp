@@ -24,8 +24,7 @@ void Camera::scrollBy(double dx) {
 }
 
 void Camera::glideTo(double fieldX) {
-    const Tween glide{
-        .time = kGlideTime, .easing = Easing::outQuad, .x = clampedX(game_.W / 2 - fieldX * zoom())};
+    const Tween glide{.time = kGlideTime, .easing = Easing::outQuad, .x = clampedX(game_.W / 2 - fieldX * zoom())};
     for (const Subscription& tween : glide_)
         tween.cancel();
     glide_ = {map_.tween(glide), floor_.tween(glide)};

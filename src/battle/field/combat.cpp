@@ -68,7 +68,8 @@ void attack(Field& field, objUnit& unit, objWarrior& target) {
     unitShootOne(field, unit, target);
     if (unit._aoe > 0) {
         const double direction = bearing(unit.position(), target.position());
-        for (objUnit* other : getUnitsInCone(field, unit.position(), unit._gid, unit._r * kConeReach, direction, unit._aoe))
+        for (objUnit* other :
+             getUnitsInCone(field, unit.position(), unit._gid, unit._r * kConeReach, direction, unit._aoe))
             if (other != &target) unitShootOne(field, unit, *other);
     } else if (!unit._dmg_cast_tar.empty()) {
         field.effects.addGfx(target.position(), unit._dmg_cast_tar);
@@ -112,7 +113,8 @@ void poisonAndDrain(Field& field, objWarrior& target, objWarrior& attacker, doub
 
 // It spreads from the attacker, not from the target.
 void splash(Field& field, const objWarrior& target, const BattleObject& attacker, double amount) {
-    const Units caught = getNearestUnitsInRange(field, {attacker.position(), attacker._gid, false, squared(attacker._dr)});
+    const Units caught =
+        getNearestUnitsInRange(field, {attacker.position(), attacker._gid, false, squared(attacker._dr)});
     logLine("__dr: {} {}", attacker._dr, caught.size());
     for (objUnit* unit : caught)
         if (unit != &target) _damageUnit(field, *unit, amount);
@@ -171,7 +173,8 @@ bool strikeUnit(Field& field, objWarrior& target, BattleObject& attacker) {
     }
     attacker.rollCrit(field.game.random);
 
-    if (attacker._magic_dmg > 0) _damageUnit(field, target, reducedBy(target._resist, damage) * attacker._magic_dmg / 100);
+    if (attacker._magic_dmg > 0)
+        _damageUnit(field, target, reducedBy(target._resist, damage) * attacker._magic_dmg / 100);
     if (attacker._true_dmg > 0) _damageUnit(field, target, damage * attacker._true_dmg / 100);
     if (attacker._finisher > 0) damage = damage * (100 + attacker._finisher) / 100;
     if (target._utype == Utype::bld && attacker._destroyer > 100) damage = damage * attacker._destroyer / 100;

@@ -21,7 +21,9 @@ constexpr int kMostLevel = 99'999;
 struct Writer {
     Json& record;
 
-    void operator()(const char* name, double& value, double = 0, double = 0) const { record[name] = plainNumber(value); }
+    void operator()(const char* name, double& value, double = 0, double = 0) const {
+        record[name] = plainNumber(value);
+    }
     void operator()(const char* name, int& value, int = 0, int = 0) const { record[name] = value; }
     void operator()(const char* name, bool& value) const { record[name] = value; }
 };
@@ -35,7 +37,9 @@ struct Reader {
     void operator()(const char* name, int& value, int low = 0, int high = kMaxStoredCount) const {
         value = storedInt(storedField(record, name), low, high).value_or(value);
     }
-    void operator()(const char* name, bool& value) const { value = storedFlag(storedField(record, name)).value_or(value); }
+    void operator()(const char* name, bool& value) const {
+        value = storedFlag(storedField(record, name)).value_or(value);
+    }
 };
 
 template <class Visit>
@@ -108,7 +112,8 @@ void writeText(Json& record, const char* name, const std::string& text) {
 
 Json recordOf(const con_obj& con) {
     Json record{{"_act", nameOf(con._act)}, {"_ttl", plainNumber(con._ttl)}, {"_power", plainNumber(con._power)}};
-    if (con._act == SpellKind::boost) record.update({{"_attr", "_" + statName(con._attr)}, {"_val", plainNumber(con._val)}});
+    if (con._act == SpellKind::boost)
+        record.update({{"_attr", "_" + statName(con._attr)}, {"_val", plainNumber(con._val)}});
     return record;
 }
 
@@ -166,7 +171,8 @@ void applyWarriorRecord(const Json& record, objWarrior& warrior) {
     if (storedFlag(storedField(record, "_ondead_bol")) == false)
         warrior._ondead_arr.reset();
     else if (onDead.is_array() && onDead.size() == 2)
-        warrior._ondead_arr = parseOnDead(storedText(onDead[0]).value_or("") + "," + storedText(onDead[1]).value_or(""));
+        warrior._ondead_arr =
+            parseOnDead(storedText(onDead[0]).value_or("") + "," + storedText(onDead[1]).value_or(""));
 }
 
 std::optional<HomePost> storedPost(const Json& record) {
@@ -202,7 +208,8 @@ Json recordOf(objUnit& unit) {
     if (unit._hero) record["_uid"] = data.uid;
     if (unit._my_hero) record["_my_hero"] = true;
     if (const auto& post = unit._base_p)
-        record["_base_p"] = {{"x", plainNumber(post->at.x)}, {"y", plainNumber(post->at.y)}, {"r", plainNumber(post->r)}};
+        record["_base_p"] = {
+            {"x", plainNumber(post->at.x)}, {"y", plainNumber(post->at.y)}, {"r", plainNumber(post->r)}};
     return record;
 }
 
@@ -223,7 +230,8 @@ Json recordOf(objBuilding& building) {
     if (const auto& message = building._ondeadmsg) record["_ondeadmsg"] = message->avatar + "," + message->txt;
     if (building.towerdefense) record["towerdefense"] = true;
     if (building.goldtowin)
-        record.update({{"goldtowin", plainNumber(*building.goldtowin)}, {"goldtowin_max", plainNumber(building.goldtowin_max)}});
+        record.update(
+            {{"goldtowin", plainNumber(*building.goldtowin)}, {"goldtowin_max", plainNumber(building.goldtowin_max)}});
     return record;
 }
 

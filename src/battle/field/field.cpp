@@ -61,8 +61,8 @@ screenGameCore::screenGameCore(Stage& stage)
       gfx_mc(game_mc.addGroup()) {}
 
 Field::Field(Shell& shell, const CampaignLevel& campaignLevel)
-    : screenGameCore(shell.stage), game(shell), level(campaignLevel), map_w(level.w),
-      map_h(game.H + kDepthBelowScreen), player_obj(game), ai(game, *this, level), effects(game, back_gfx_mc, gfx_mc),
+    : screenGameCore(shell.stage), game(shell), level(campaignLevel), map_w(level.w), map_h(game.H + kDepthBelowScreen),
+      player_obj(game), ai(game, *this, level), effects(game, back_gfx_mc, gfx_mc),
       camera(game, game_mc, floor_mc, map_w), scenery(game, floor_mc, back_mc, objs_mc, map_w), graph_(level.nodes) {
     level_obj.id = level.tag;
     level_obj.diff = game.progress.currentDiff();

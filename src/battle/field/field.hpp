@@ -31,7 +31,7 @@ public:
     Group& gfx_mc;
 
     UnitList units;
-    std::vector<objBuilding*> objs;           // the buildings that take part
+    std::vector<objBuilding*> objs;          // the buildings that take part
     std::vector<Ref<objBuilding>> buildings; // these with the ruins and those that are only scenery, by depth
     Units animals;
     std::vector<Bullet*> bullets;

@@ -1,7 +1,7 @@
 #include "battle/field/obj_building.hpp"
 
-#include "engine/strings.hpp"
 #include "battle/field/effects.hpp"
+#include "engine/strings.hpp"
 #include "kit/shell.hpp"
 
 namespace dunmarrow {
@@ -123,8 +123,8 @@ void objBuilding::deliverSilver(double amount) {
 }
 
 void objBuilding::refreshLabel() {
-    gold_dtxt->setText(*goldtowin < 0 ? "100%"
-                                      : numberText(std::floor(goldtowin_max - *goldtowin)) + "/" + numberText(goldtowin_max));
+    gold_dtxt->setText(
+        *goldtowin < 0 ? "100%" : numberText(std::floor(goldtowin_max - *goldtowin)) + "/" + numberText(goldtowin_max));
     plate_->w = gold_dtxt->width() + kLabelPadding.w;
     plate_->h = gold_dtxt->height() + kLabelPadding.h;
 }

@@ -48,7 +48,7 @@ public:
     double _healing = 0;      // the strength of its healing, in percent
     bool _passive = false;    // a unit that starts no fights; a building that sends no units
 
-    int _ulvl = 5; // the tier of its type, which sets the bounty
+    int _ulvl = 5;     // the tier of its type, which sets the bounty
     double _money = 0; // the silver that its fall pays; in a tax collector or a tax box, what it holds
     double _xp = 0;
     double _exp = 1; // multiplies the experience it gains

@@ -76,7 +76,8 @@ Units getNearestDeads(const Field& field, const Search& search, bool noHeroes) {
     for (const auto& body : field.deads_mc.children())
         bodies.push_back(static_cast<objUnit*>(body.get()));
     return select(bodies, search, [&](const objUnit& body) {
-        return (body._gid == search.gid) == search.sameSide && body._utype != Utype::animal && !(noHeroes && body._hero);
+        return (body._gid == search.gid) == search.sameSide && body._utype != Utype::animal &&
+               !(noHeroes && body._hero);
     });
 }
 

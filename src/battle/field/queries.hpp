@@ -16,8 +16,8 @@ class objWarrior;
 struct Search {
     Point around;
     Gid gid;
-    bool sameSide; // the units of that side, or those of every other
-    double rr;     // the squared radius
+    bool sameSide;                                          // the units of that side, or those of every other
+    double rr;                                              // the squared radius
     double count = std::numeric_limits<double>::infinity(); // the most to take; a fraction counts as one more
 };
 

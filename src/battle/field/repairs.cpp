@@ -34,7 +34,8 @@ void hammer(Field& field, objUnit& repairer, objBuilding& building) {
     repairer.getBody().play();
     repairer._reload = repair_reload_delay;
     building._hp += repairer._repair;
-    field.effects.addMiniTxt(building.position() + kOverhead, "+" + numberText(std::ceil(repairer._repair)), kHealColor);
+    field.effects.addMiniTxt(building.position() + kOverhead, "+" + numberText(std::ceil(repairer._repair)),
+                             kHealColor);
     if (building.showRepairProgress() && building._onrepairing_arr) field.teleportEnemy(*building._onrepairing_arr);
     if (!building.isHurt()) completeRepair(field, building);
 }

@@ -35,7 +35,8 @@ Decor::Decor(Shell& game, std::string_view id) : Group(game.stage), _sname(id) {
 }
 
 Scenery::Scenery(Shell& game, Group& floor_mc, Group& back_mc, Group& objs_mc, double map_w)
-    : game_(game), floor_(floor_mc), back_(back_mc), objects_(objs_mc), tufts_(back_mc.addGroup()), fieldWidth_(map_w) {}
+    : game_(game), floor_(floor_mc), back_(back_mc), objects_(objs_mc), tufts_(back_mc.addGroup()), fieldWidth_(map_w) {
+}
 
 void Scenery::rebuildFloorTiles() {
     Random& random = game_.random;

@@ -7,9 +7,9 @@ namespace dunmarrow {
 
 namespace {
 constexpr auto kNames = std::to_array<std::string_view>(
-    {"heal",   "sheal", "regen",     "boost",       "freeze", "plague",  "poison", "slow",  "rush",
-     "curse",  "scurse", "bless",    "mass_resist", "shield", "storm",   "push",   "quake", "meteor",
-     "morph",  "pull",  "lightning", "srevive",     "revive", "nrevive", "other"});
+    {"heal",  "sheal",  "regen",     "boost",       "freeze", "plague",  "poison", "slow",  "rush",
+     "curse", "scurse", "bless",     "mass_resist", "shield", "storm",   "push",   "quake", "meteor",
+     "morph", "pull",   "lightning", "srevive",     "revive", "nrevive", "other"});
 }
 
 std::string_view nameOf(SpellKind kind) {

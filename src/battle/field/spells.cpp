@@ -56,7 +56,8 @@ private:
         const Units targets = getNearestUnits(field_, around(source_));
         if (targets.empty()) return false;
         const double direction = bearing(source_, targets.front()->position());
-        effects_.addGfx(source_ + polar(direction, kWaveLead), "wave").rotation = direction * 180 / std::numbers::pi + 180;
+        effects_.addGfx(source_ + polar(direction, kWaveLead), "wave").rotation =
+            direction * 180 / std::numbers::pi + 180;
         for (objUnit* unit : targets) {
             damageUnit(field_, *unit, values_.power / 2, DAMAGE_TYPE_MAGIC, caster_);
             if (!unit->_dead && !unit->_hero && !unit->_raged)
@@ -202,7 +203,8 @@ private:
 // The targets that make a spell worth casting for a unit.
 Units findTargets(const Field& field, const objUnit& unit, const Spell& spell) {
     const ItemEntry& entry = *spell.entry;
-    const Search search{unit.position(), unit._gid, entry.tar, squared(std::max(unit._r, entry.range)), 1.0 * entry.tarsmin};
+    const Search search{unit.position(), unit._gid, entry.tar, squared(std::max(unit._r, entry.range)),
+                        1.0 * entry.tarsmin};
     switch (spell.kind) {
     case SpellKind::shield: return getNearestOffUnits(field, search);
     case SpellKind::heal:

@@ -7,7 +7,7 @@ namespace dunmarrow {
 
 namespace {
 
-constexpr double kTributeLoad = 3000; // what he takes from the castle for the gold-to-win building
+constexpr double kTributeLoad = 3000;   // what he takes from the castle for the gold-to-win building
 constexpr double kTributeWorthy = 1000; // a load above this goes there
 constexpr double kWorthStopping = 100;  // in a tax box on his way
 constexpr double kCastleBonus = 2;
@@ -62,7 +62,8 @@ Turn collectorVisits(Field& field, objUnit& collector, objBuilding& building) {
         return Turn::over;
     }
     if (collector._money <= 0) {
-        if (building.yieldsTax() && !building._taxing && building._money > kWorthStopping) startTaxing(collector, building);
+        if (building.yieldsTax() && !building._taxing && building._money > kWorthStopping)
+            startTaxing(collector, building);
     } else if (field.goldBuilding == &building) {
         building.deliverSilver(unload(field, collector));
     } else if (hasRoomAtCastle) {

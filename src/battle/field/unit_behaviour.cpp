@@ -47,8 +47,7 @@ bool faceEmptyField(Field& field, const objUnit& unit) {
 
 bool prefersOwnTarget(const objUnit& unit, const BattleObject& attacker) {
     const objWarrior* target = unit._tar.get();
-    return target && target->_utype != Utype::bld && !target->_dead &&
-           get_dd(unit, *target) <= get_dd(unit, attacker);
+    return target && target->_utype != Utype::bld && !target->_dead && get_dd(unit, *target) <= get_dd(unit, attacker);
 }
 
 void fly(objUnit& unit, Millis dt) {
@@ -233,7 +232,8 @@ bool unitSent(Field& field, objUnit& unit) {
         return true;
     }
     if (unitTryCast(field, unit, false)) return true;
-    if (objWarrior* target = unit._tar.get(); target && !target->_dead && target->_gid != unit._gid && unit.reaches(*target)) {
+    if (objWarrior* target = unit._tar.get();
+        target && !target->_dead && target->_gid != unit._gid && unit.reaches(*target)) {
         unit.attemptAttack(*target);
         return true;
     }
