@@ -2,10 +2,9 @@
 
 #include "engine/files.hpp"
 #include "rules/progression.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gmock/gmock.h>
-
-#include <cstdlib>
 
 namespace dunmarrow {
 
@@ -18,7 +17,6 @@ protected:
             content.maps.emplace_back().tag = "level" + std::to_string(number);
         restart();
     }
-    ~RulesFixture() override { std::filesystem::remove_all(documents.root()); }
 
     // A new run on the same documents, whose profile is not loaded yet.
     void restart() {
@@ -43,14 +41,10 @@ protected:
         rules->login_obj_add_lvl(result.id, result);
     }
 
-    static std::filesystem::path newFolder() {
-        std::string pattern = testing::TempDir() + "dunmarrow-rules-XXXXXX";
-        return mkdtemp(pattern.data());
-    }
-
     BuildSwitches switches;
     Content content;
-    Documents documents{newFolder()};
+    TempFolder folder;
+    Documents documents{folder.path()};
     std::optional<Progression> rules;
     std::vector<std::string> toasts;
     std::vector<std::string> calls;
