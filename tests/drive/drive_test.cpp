@@ -1,0 +1,61 @@
+#include "engine/json.hpp"
+#include "engine/strings.hpp"
+#include "support/process.hpp"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace dunmarrow {
+namespace {
+
+using testing::Contains;
+
+class Drive : public testing::Test {
+protected:
+    std::vector<Json> run(const std::string& script, const std::string& flags = "", int status = 0) {
+        folder.write("script", script);
+        Process drive(fmt::format("{0} --documents '{1}/documents' {2} <'{1}/script'", programPath("drive"),
+                                  folder.path().string(), flags));
+        EXPECT_EQ(drive.finish(), status) << drive.errors();
+        std::vector<Json> answers;
+        for (const std::string& line : string_split(drive.output(), "\n"))
+            answers.push_back(Json::parse(line));
+        return answers;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(Drive, AnswersEachLineAndStopsLikeAPowerCut) {
+    const auto answers = run(fmt::format("dump\nwait 3000\nshot {}/a shot.png\ndump\ndump\n", folder.path().string()));
+    ASSERT_EQ(answers.size(), 5u);
+    EXPECT_EQ(answers[0]["scene"], "");
+    EXPECT_EQ(answers[1], Json::object());
+    EXPECT_TRUE(folder.has("a shot.png"));
+
+    const Json& dump = answers[3];
+    EXPECT_EQ(dump["scene"], "screenMenu");
+    EXPECT_EQ(dump["profile"]["money"], 0);
+    EXPECT_EQ(dump["missing"], Json::array());
+    EXPECT_THAT(dump["images"], Contains(testing::Truly([](const Json& image) { return image["w"] >= 1280; })));
+    EXPECT_EQ(dump["sounds"].size(), 1u);
+    EXPECT_EQ(answers[4]["sounds"].size(), 0u);
+    EXPECT_FALSE(folder.has("documents/user03"));
+
+    run("wait 3000\nexit\n");
+    EXPECT_TRUE(folder.has("documents/user03"));
+}
+
+TEST_F(Drive, RefusesBadCommandsAndCarriesOn) {
+    const auto answers = run("\nfly\nwait\nwait -1\nwait 1 2\ntap 1 x\nkey nope\nkey up sideways\naxis z 2\nresize 0 0\n"
+                             "scene nowhere\nbattle nowhere 1\nshot /no/such/folder.png\nwait 1\n");
+    ASSERT_EQ(answers.size(), 14u);
+    for (std::size_t i = 0; i + 1 < answers.size(); ++i)
+        EXPECT_TRUE(answers[i].contains("error")) << "line " << i + 1;
+    EXPECT_EQ(answers.back(), Json::object());
+
+    EXPECT_TRUE(run("wait 1\n", "--resources /nowhere", 1).at(0).contains("error"));
+}
+
+} // namespace
+} // namespace dunmarrow
