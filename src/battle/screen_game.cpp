@@ -3,6 +3,7 @@
 #include "battle/field/counters.hpp"
 #include "battle/field/field.hpp"
 #include "battle/field/level_setup.hpp"
+#include "battle/hud/hud.hpp"
 #include "engine/error.hpp"
 #include "engine/log.hpp"
 #include "engine/ports/system.hpp"
@@ -53,7 +54,13 @@ screenGame::screenGame(Game& game, const SceneParams& params)
     game.stage.resized.connect(*this, [this] {
         game_.resizeHandler();
         fitScreen();
+        hud_->rebuild();
     });
+    hud_ = std::make_unique<Hud>(game, field, *this, face_mc);
+    hud_->pause.onExit = [this] {
+        removeAll();
+        game_.show_globalmap();
+    };
 
     for (const UnitData* enemy : field.ai.unit_list)
         artToLoad_.push_back(enemy->type);
@@ -64,16 +71,15 @@ screenGame::screenGame(Game& game, const SceneParams& params)
     loop_ = onFrame([this](Millis dt) { loaded_ ? turnHandler(dt) : loadNext(); });
 }
 
-void screenGame::setPaused(bool paused) {
-    if (std::exchange(paused_, paused) == paused) return;
-    if (paused)
-        field.pauseUnits();
-    else
-        field.resumeUnits();
+screenGame::~screenGame() = default;
+
+void screenGame::beforeExit() {
+    if (loaded_ && loop_.active()) saveGame(field);
 }
 
 void screenGame::removeAll() {
     loop_.cancel();
+    hud_->stop();
     if (cover_) cover_->removeSelf();
     game_.platform.system.keepAwake(false);
 }
@@ -87,7 +93,7 @@ void screenGame::fitScreen() {
 }
 
 void screenGame::turnHandler(Millis dt) {
-    if (paused_) return;
+    if (hud_->pause.isPaused()) return;
     const bool wasOver = field.hasEnded();
     field.turn(dt);
     if (!wasOver || !field.isAtRest()) return;
@@ -128,7 +134,6 @@ void screenGame::addHeroes() {
 void screenGame::finishLoading() {
     addSheep(field);
     field.sortByDepth();
-    if (paused_) field.pauseUnits();
     tsave_.reset();
     loaded_ = true;
     cover_->fadeOutAndRemove(kCoverFade);
@@ -136,7 +141,7 @@ void screenGame::finishLoading() {
     const std::string report = fmt::format("loading units: {:.0f}ms", game_.getTimer() - loadingSince_);
     logLine("{}", report);
     if (game_.options.options_debug) game_.show_msg(report);
-    loadingFinished.emit();
+    hud_->start();
 }
 
 } // namespace dunmarrow

@@ -8,6 +8,7 @@ namespace dunmarrow {
 class Counters;
 class Field;
 class Game;
+class Hud;
 
 // The battle screen: the field under the HUD layer. It builds the current level, loads the rest over a few frames
 // behind a cover, runs the field's loop, and when the battle is over opens the results.
@@ -15,18 +16,17 @@ class screenGame : public Scene {
 public:
     // With a save among the parameters it resumes that battle; one that does not read starts the level anew.
     screenGame(Game& game, const SceneParams& params);
+    ~screenGame() override;
 
     Rect& backdrop; // under everything, so that a touch anywhere reaches the scene
     Field& field;
     ModalHost& face_mc; // its _msg_mc is the advisor's latest message
 
-    Signal<> loadingFinished; // the loop runs from the next frame on
-
     bool isLoaded() const { return loaded_; }
-    // Stops the loop and the units' animations, or lets them go on. Loading goes on regardless.
-    void setPaused(bool paused);
+    Hud& hud() const { return *hud_; }
 
     void removeAll() override;
+    void beforeExit() override;
 
 private:
     void showCover();
@@ -39,12 +39,12 @@ private:
 
     Game& game_;
     Counters& counters_;
+    std::unique_ptr<Hud> hud_;
     std::optional<BattleSave> tsave_;
     std::vector<UnitType> artToLoad_; // the enemy pool's, then the roster's
     Ref<Group> cover_;
     Millis loadingSince_;
     bool loaded_ = false;
-    bool paused_ = false;
     Subscription loop_;
 };
 

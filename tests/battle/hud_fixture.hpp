@@ -25,8 +25,10 @@ protected:
     </maps>)";
 
     // The fields are members of a profile's JSON; the items are added to those of a trained army.
-    void begin(const std::string& tag, const std::string& items, const std::string& fields, Build build = Build::android) {
-        const std::string profile = R"({"items": {"warrior": 1, "castle": 1, "weapon_meele": 1)" + items + "}" + fields + "}";
+    void begin(const std::string& tag, const std::string& items, const std::string& fields,
+               Build build = Build::android) {
+        const std::string profile =
+            R"({"items": {"warrior": 1, "castle": 1, "weapon_meele": 1)" + items + "}" + fields + "}";
         player_.emplace(Scenario{.setup = {.target = {.build = build}},
                                  .documents = {{"user03", profile}},
                                  .resources = {{"data/maps.xml", kLevels}}});
@@ -37,7 +39,8 @@ protected:
     // After all four tutorials, on the level where no enemy comes.
     void beginTrained(const std::string& items = "", const std::string& fields = R"(, "slots": ["warrior"])",
                       Build build = Build::android) {
-        begin("second", R"(, "tutorial1": 1, "tutorial2": 1, "tutorial_magic": 1, "tutorial_drag": 1)" + items, fields, build);
+        begin("second", R"(, "tutorial1": 1, "tutorial2": 1, "tutorial_magic": 1, "tutorial_drag": 1)" + items, fields,
+              build);
     }
 
     Player& player() { return *player_; }

@@ -87,7 +87,8 @@ TEST_F(HudTouch, OneFingerCarriesAUnitWhileAnotherScrolls) {
     player().down(onScreen(unit.position()), 1);
     player().down({1000, 100}, 2);
     player().move({780, 400}, 2);
-    EXPECT_EQ(onScreen({}), (Point{-220, -55}));
+    EXPECT_EQ(onScreen({}).x, -220);
+    EXPECT_DOUBLE_EQ(onScreen({}).y, -55);
 
     player().move({660, 275}, 1);
     player().wait(1000);
@@ -103,7 +104,8 @@ TEST_F(HudTouch, OneFingerCarriesAUnitWhileAnotherScrolls) {
 }
 
 TEST_F(HudTouch, AHeroIconComesFirstAndFindsItsHero) {
-    beginTrained(R"(, "ranger": 7)", R"(, "slots": ["warrior"], "hero_id1": "16", "heroes": {"16": {"id": "16", "lvl": 1}})");
+    beginTrained(R"(, "ranger": 7)",
+                 R"(, "slots": ["warrior"], "hero_id1": "16", "heroes": {"16": {"id": "16", "lvl": 1}})");
     EXPECT_LT(icon("ranger").x, icon("warrior").x);
     objHero& hero = *field().my_heroes.at(0);
     hero.x = 2000;

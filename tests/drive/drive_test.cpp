@@ -47,8 +47,9 @@ TEST_F(Drive, AnswersEachLineAndStopsLikeAPowerCut) {
 }
 
 TEST_F(Drive, RefusesBadCommandsAndCarriesOn) {
-    const auto answers = run("\nfly\nwait\nwait -1\nwait 1 2\ntap 1 x\nkey nope\nkey up sideways\naxis z 2\nresize 0 0\n"
-                             "scene nowhere\nbattle nowhere 1\nshot /no/such/folder.png\nwait 1\n");
+    const auto answers =
+        run("\nfly\nwait\nwait -1\nwait 1 2\ntap 1 x\nkey nope\nkey up sideways\naxis z 2\nresize 0 0\n"
+            "scene nowhere\nbattle nowhere 1\nshot /no/such/folder.png\nwait 1\n");
     ASSERT_EQ(answers.size(), 14u);
     for (std::size_t i = 0; i + 1 < answers.size(); ++i)
         EXPECT_TRUE(answers[i].contains("error")) << "line " << i + 1;

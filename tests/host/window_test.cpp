@@ -52,7 +52,8 @@ TEST(RealWindow, AClickChoosesALanguageAndASignalSavesAndEnds) {
     const TempFolder home;
     Process game(gameCommand(home, display.name, programPath("dunmarrow")));
     EXPECT_TRUE(eventually([&] {
-        Process(fmt::format("env DISPLAY={} xdotool mousemove {:.0f} {:.0f} click 1", display.name, flag.x, flag.y)).finish();
+        Process(fmt::format("env DISPLAY={} xdotool mousemove {:.0f} {:.0f} click 1", display.name, flag.x, flag.y))
+            .finish();
         return home.read("dunmarrow/lang.settings").find("\"ru\"") != std::string::npos;
     })) << game.errors();
 

@@ -17,7 +17,8 @@ constexpr Color kTooDear{1, 0.2, 0.2};
 
 } // namespace
 
-BarIcon::BarIcon(Stage& stage, Mtype kind, std::string_view picture, double pictureScale) : FaceItem(stage), mtype(kind) {
+BarIcon::BarIcon(Stage& stage, Mtype kind, std::string_view picture, double pictureScale)
+    : FaceItem(stage), mtype(kind) {
     addIconFrame();
     addImage(picture, {}, pictureScale);
     _over->toFront();

@@ -10,7 +10,6 @@ namespace {
 
 constexpr double kIconPoints = 40;
 constexpr double kPitch = 0.93; // of the icon size
-constexpr int kRosterSlots = 10;
 
 } // namespace
 
@@ -77,8 +76,10 @@ bool screenGameFaceUnits::add_unit_to_list(UnitType type) {
 void screenGameFaceUnits::turn(Millis dt, double silver) {
     if (blocked()) return;
     for (BarIcon* icon : icons()) {
-        if (get_units_count(field_, _player_gid, icon->type) >= icon->limit) icon->showLimitReached();
-        else icon->turn(dt, silver);
+        if (get_units_count(field_, _player_gid, icon->type) >= icon->limit)
+            icon->showLimitReached();
+        else
+            icon->turn(dt, silver);
     }
 }
 

@@ -37,10 +37,14 @@ void Gamepad::keyEvent(const KeyEvent& event) {
         return;
     }
     keys.insert(event.key);
-    if (hud_.pause.isPaused()) pressWhilePaused(event.key);
-    else if (field_.hasEnded()) return;
-    else if (hud_.cast_cursor.tar) pressWhileAiming(event.key);
-    else press(event.key);
+    if (hud_.pause.isPaused())
+        pressWhilePaused(event.key);
+    else if (field_.hasEnded())
+        return;
+    else if (hud_.cast_cursor.tar)
+        pressWhileAiming(event.key);
+    else
+        press(event.key);
 }
 
 void Gamepad::axisEvent(const AxisEvent& event) {
@@ -106,8 +110,9 @@ void Gamepad::act(BarIcon& icon) {
 }
 
 void Gamepad::turn(Millis dt) {
-    const double shoulders = kSlowScroll * (held(Key::rightShoulderButton1, Key::e) - held(Key::leftShoulderButton1, Key::q)) +
-                             held(Key::rightShoulderButton2, Key::d) - held(Key::leftShoulderButton2, Key::a);
+    const double shoulders =
+        kSlowScroll * (held(Key::rightShoulderButton1, Key::e) - held(Key::leftShoulderButton1, Key::q)) +
+        held(Key::rightShoulderButton2, Key::d) - held(Key::leftShoulderButton2, Key::a);
     const double wanted = 2 * dt * (axisScrolling ? 2 * *axisScrolling : shoulders);
     scrollSpeed_ += (wanted - scrollSpeed_) * kCatchUp;
     if (std::abs(scrollSpeed_) > 0.01) field_.camera.scrollBy(-scrollSpeed_);

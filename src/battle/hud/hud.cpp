@@ -74,7 +74,8 @@ void Hud::placeBars() {
 
 void Hud::onKey(const KeyEvent& event) {
     if (gamepad) gamepad->keyEvent(event);
-    const bool isBack = event.key == Key::back || (event.key == Key::deleteBack && game_.options.options_debug && !gamepad);
+    const bool isBack =
+        event.key == Key::back || (event.key == Key::deleteBack && game_.options.options_debug && !gamepad);
     if (isBack && !event.isDown() && !field_.hasEnded()) pause.menu.toggle();
 }
 

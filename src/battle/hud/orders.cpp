@@ -49,7 +49,8 @@ void Orders::countHire(const UnitData& hired) {
     if (hired._holy) {
         auto& holy = field_.stats_obj.holyHired;
         holy.insert(hired.type);
-        if (holy.contains(UnitType::paladin) && holy.contains(UnitType::mag_blue)) field_.grant(Achievement::HolyKnight);
+        if (holy.contains(UnitType::paladin) && holy.contains(UnitType::mag_blue))
+            field_.grant(Achievement::HolyKnight);
     }
 
     const UnitType type = hired.type;

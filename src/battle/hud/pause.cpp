@@ -110,8 +110,8 @@ void Pause::rebuild() {
     const double sg = game_.scaleGraphics;
     const BuildSwitches& options = game_.options;
     menu.setScale(sg / 2);
-    menu.setPosition({(kMenuInset / 2 + options.options_save_border_w) * sg,
-                      (kMenuInset / 2 + options.options_save_border_h) * sg});
+    menu.setPosition(
+        {(kMenuInset / 2 + options.options_save_border_w) * sg, (kMenuInset / 2 + options.options_save_border_h) * sg});
     if (suspended_dtxt) {
         suspended_dtxt->setFontSize(24 * sg);
         suspended_dtxt->setPosition({game_.W / 2, 64 * sg});

@@ -70,8 +70,10 @@ void Tutorial::prepareTaxCollector() {
     const auto first = progress.login_obj_slots_get(1);
     const auto second = progress.login_obj_slots_get(2);
     if (first == collector || second == collector) return;
-    if (first && second) unitBar_.add_unit_to_list(collector);
-    else progress.login_obj_slots_add(first ? 2 : 1, collector);
+    if (first && second)
+        unitBar_.add_unit_to_list(collector);
+    else
+        progress.login_obj_slots_add(first ? 2 : 1, collector);
 }
 
 void Tutorial::openTutorial(Lesson lesson) {
@@ -122,7 +124,8 @@ void Tutorial::turnFirstFight() {
 }
 
 void Tutorial::turnTaxes() {
-    if (panel_->step() == 2 && getUnitsTypeCount(field_, _player_gid, UnitType::tax_collector) > 0) panel_->setStepNext();
+    if (panel_->step() == 2 && getUnitsTypeCount(field_, _player_gid, UnitType::tax_collector) > 0)
+        panel_->setStepNext();
     if (panel_->step() != 3) return;
     const double silver = field_.player_obj.points();
     panel_->setCounter(static_cast<int>(std::floor(silver)), kTaxLessonGoal);
@@ -142,7 +145,7 @@ void Tutorial::turnDragging() {
         panel_->setCounter(soldiers, kSquadSize);
         if (soldiers < kSquadSize) return;
         panel_->setStepNext();
-        _sel_mc = game_.game_art.addGfxEx(field_.back_gfx_mc, {}, "magic_control_undead_target_effect");
+        _sel_mc = addAnimation(game_, field_.back_gfx_mc, {}, "magic_control_undead_target_effect");
     }
     if (panel_->step() != 3) return;
     const int gathered = countGathered();
@@ -156,7 +159,8 @@ void Tutorial::turnDragging() {
 // Marks the foremost unit, draws a line from it to each of the others, and counts those that are close.
 int Tutorial::countGathered() {
     constexpr Point farAhead{9999, 0};
-    const Units foremost = getNearestUnits(field_, {farAhead, _player_gid, true, std::numeric_limits<double>::infinity(), 1});
+    const Units foremost =
+        getNearestUnits(field_, {farAhead, _player_gid, true, std::numeric_limits<double>::infinity(), 1});
     if (foremost.empty()) return 0;
     const objUnit& leader = *foremost.front();
     if (_sel_mc) _sel_mc->setPosition(leader.position());
@@ -164,7 +168,7 @@ int Tutorial::countGathered() {
     int gathered = 0;
     for (const objUnit* unit : soldiersAround(field_, leader.position())) {
         if (unit == &leader) continue;
-        const bool near = squaredDistance(*unit, leader) < squared(kSquadRadius);
+        const bool near = get_dd(*unit, leader) < squared(kSquadRadius);
         field_.effects.addTimedLine(leader.position(), unit->position(), 2, 2, near ? kNear : kFar);
         gathered += near;
     }

@@ -21,7 +21,8 @@ constexpr double kTextMiddle = 42;
 
 } // namespace
 
-windowTutorial::windowTutorial(Game& game, int set, std::function<void()> onTap) : Group(game.stage), game_(game), _set(set) {
+windowTutorial::windowTutorial(Game& game, int set, std::function<void()> onTap)
+    : Group(game.stage), game_(game), _set(set) {
     rebuild();
     onTouch([this, _act = std::move(onTap)](const TouchEvent& event) {
         if (debugMark_) debugMark_->setPosition(contentToLocal(event.position()));
@@ -54,7 +55,8 @@ void windowTutorial::rebuild() {
 
     std::string text = game_.get_txt(fmt::format("game_tutorial_{}_{}", _set, _step));
     if (options.options_console) text = replaceAll(text, "Tap", "Press");
-    auto& words = add<korviText>(game_, text, TextBlock{.width = kTextWidth * sg, .size = 12 * sg, .maxHeight = kTextRoom * sg});
+    auto& words =
+        add<korviText>(game_, text, TextBlock{.width = kTextWidth * sg, .size = 12 * sg, .maxHeight = kTextRoom * sg});
     words.setPosition({6 * sg, kTextMiddle * sg - words.middle()});
 
     dtxt = &addText("", {120 * sg, h - 16 * sg}, fontMain, 14 * sg);

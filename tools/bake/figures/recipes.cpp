@@ -50,6 +50,7 @@ void makeFaces(Output& out) {
     };
     for (const Speaker& speaker : {Speaker{"king", "king", kFriendGround},
                                    {"advisor", "tax_collector", kFriendGround},
+                                   {"1", "tax_collector", kFriendGround}, // the tutorials' teacher
                                    {"captain", "warrior", kFriendGround},
                                    {"wizard", "mag_red", kFriendGround},
                                    {"ranger", "ranger", kFriendGround},
