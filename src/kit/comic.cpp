@@ -19,8 +19,13 @@ constexpr Millis kPageFadePerFrame = 200;
 
 korviComix::korviComix(Shell& shell, std::string folder, int firstPage, int pageCount, std::function<void()> onClose)
     : Group(shell.stage), shell_(shell), folder_(std::move(folder)), onClose_(std::move(onClose)), layer_(addGroup()),
-      counter_(addText({}, {shell.W / 2, (shell.H + areaHeight()) / 2}, fontMain, 12 * shell.scaleGraphics)),
       page_(firstPage), pagesLeft_(pageCount) {
+    const double sg = shell.scaleGraphics;
+    const Point underTheFrames{shell.W / 2, (shell.H + areaHeight()) / 2 + 8 * sg};
+    addRoundedRect(underTheFrames, {60 * sg, 15 * sg}, 4 * sg, kBlack);
+    counter_ = addText({}, underTheFrames, fontMain, 12 * sg);
+    counter_->shrinkToFit(56 * sg);
+
     shell.stage.onTouch(*this, [this](const TouchEvent& event) {
         if (event.phase == TouchPhase::began) advance();
         return false;
@@ -42,7 +47,7 @@ double korviComix::areaHeight() const {
 void korviComix::advance() {
     if (dead_ || pagesLeft_ <= 0) return;
     const bool allRevealed = shell_.progress.comix_get_max() == kStoryPages;
-    counter_.setText(fmt::format("{} {}/{}", shell_.get_txt("page"), page_, allRevealed ? "8" : "?"));
+    counter_->setText(fmt::format("{} {}/{}", shell_.get_txt("page"), page_, allRevealed ? "8" : "?"));
 
     const std::string path = fmt::format("{}/{}_{}.png", folder_, page_, frames_.size() + 1);
     if (stage().pictures.exists(path))

@@ -12,6 +12,8 @@ class korviComix : public Group {
 public:
     korviComix(Shell& shell, std::string folder, int firstPage, int pageCount, std::function<void()> onClose);
 
+    double pageWidth() const { return layer_.width(); }
+
 private:
     void advance();
     void showFrame(const std::string& path);
@@ -23,7 +25,7 @@ private:
     std::string folder_;
     std::function<void()> onClose_;
     Group& layer_;
-    Text& counter_;
+    Ref<Text> counter_;
     std::vector<Ref<Image>> frames_; // of the current page
     int page_;
     int pagesLeft_;

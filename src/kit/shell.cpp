@@ -174,14 +174,17 @@ void Shell::show_comix(int firstPage, int pageCount) {
     scene->comix_mc = overlay;
 
     fadeIn(addVeil(overlay, 0.4), kStoryFade, Easing::inQuad);
-    const double height = H - (20 + 1.25 * options.options_save_border_h) * sg;
-    Panel& panel = add_bg_title(*this, overlay, "bg_in", 300 * sg, height, get_txt("story"));
-    panel.setPosition(centre());
-
-    overlay.add<korviComix>(*this, "comix1", std::min(kLastStoryPage, firstPage), pageCount, [scene, &overlay] {
+    const auto onClose = [scene, &overlay] {
         if (scene->comix_mc == &overlay) scene->comix_mc = nullptr;
         overlay.fadeOutAndRemove(kStoryFade, Easing::inQuad);
-    });
+    };
+    auto& viewer = overlay.add<korviComix>(*this, "comix1", std::min(kLastStoryPage, firstPage), pageCount, onClose);
+
+    const double width = std::max(300 * sg, viewer.pageWidth() + 20 * sg);
+    const double height = H - (20 + 1.25 * options.options_save_border_h) * sg;
+    Panel& panel = add_bg_title(*this, overlay, "bg_in", width, height, get_txt("story"));
+    panel.setPosition(centre());
+    viewer.toFront();
     if (options.options_console) {
         const Point corner = centre() + Point{panel.w / 2 - 10 * sg, panel.h / 2 - 10 * sg};
         overlay.addImage(consoleButtonPath(*this, "green"), corner, sg / 4);
