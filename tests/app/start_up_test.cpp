@@ -45,7 +45,8 @@ TEST(StartUp, AMalformedShippedFileStopsItByNameAndLeavesTheProfileAlone) {
 TEST(StartUp, DesktopBuildsPlayWithTheDataCompiledIn) {
     Scenario scenario = smallCampaign(0);
     scenario.setup.target.build = Build::win32;
-    scenario.resources["data/data.xml"] = "<data><items/><city/><buildings/></data>";
+    scenario.resources["data/data.xml"] =
+        R"(<data><items/><city/><buildings><item type="castle" hp="1" colr="1"/><item type="house" hp="1" colr="1"/></buildings></data>)";
     Player p(scenario);
     p.waitFor("screenMenu");
     EXPECT_NE(p.game().content.data_xml.findCityBuilding("castle"), nullptr);

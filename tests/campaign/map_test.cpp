@@ -98,8 +98,13 @@ TEST(CampaignMap, ScrollsWithinThePictureAndStartsWithALevelInView) {
 
 TEST(CampaignMap, TheControllerFollowsThePaths) {
     OnTheMap p(withController(branching()));
-    for (const auto& [key, tag] : {std::pair{Key::left, "A"}, {Key::right, "B"}, {Key::up, "C"}, {Key::right, "C"},
-                                   {Key::down, "B"}, {Key::left, "A"}, {Key::up, "D"}}) {
+    for (const auto& [key, tag] : {std::pair{Key::left, "A"},
+                                   {Key::right, "B"},
+                                   {Key::up, "C"},
+                                   {Key::right, "C"},
+                                   {Key::down, "B"},
+                                   {Key::left, "A"},
+                                   {Key::up, "D"}}) {
         p.pressAll({key});
         EXPECT_TRUE(p.map().find(tag)->_selected) << nameOf(key) << " to " << tag;
     }

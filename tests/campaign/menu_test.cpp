@@ -32,8 +32,13 @@ TEST(TitleMenu, TheScaleButtonsStepAndStop) {
         const char* button;
         double to;
     };
-    for (const Case& c : {Case{1.95, "plus", 2.15}, {1.9, "plus", 2}, {2.2, "minus", 2}, {2.1, "minus", 2},
-                          {0.55, "minus", 0.5}, {5.8, "plus", 6}, {6, "plus", 6}}) {
+    for (const Case& c : {Case{1.95, "plus", 2.15},
+                          {1.9, "plus", 2},
+                          {2.2, "minus", 2},
+                          {2.1, "minus", 2},
+                          {0.55, "minus", 0.5},
+                          {5.8, "plus", 6},
+                          {6, "plus", 6}}) {
         p.game().scaleGraphics = c.from;
         p.scene("screenMenu");
         p.tapImage(c.button);

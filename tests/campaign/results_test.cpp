@@ -27,9 +27,12 @@ TEST(Results, PayByEnemyLevelDifficultyAndBonuses) {
         double gold;
     };
     const Case cases[]{
-        {2, 4, {.diff = 3, .win = 0, .ai_lvl = 5}, 30},     {2, 5, {.diff = 1, .win = 1}, 140},
-        {2, 5, {.diff = 2, .win = 2}, 175},                 {2, 5, {.diff = 3, .win = 3}, 210},
-        {2, 4, {.diff = 2, .win = 2, .ai_lvl = 2}, 1575},   {1, 4, {.diff = 1, .win = 1}, 1640},
+        {2, 4, {.diff = 3, .win = 0, .ai_lvl = 5}, 30},
+        {2, 5, {.diff = 1, .win = 1}, 140},
+        {2, 5, {.diff = 2, .win = 2}, 175},
+        {2, 5, {.diff = 3, .win = 3}, 210},
+        {2, 4, {.diff = 2, .win = 2, .ai_lvl = 2}, 1575},
+        {1, 4, {.diff = 1, .win = 1}, 1640},
     };
     for (const Case& c : cases) {
         AfterABattle p(smallCampaign(c.wins, fmt::format(R"("firstwinofdaydate":{})", c.lastWinDay)), c.level);

@@ -19,7 +19,8 @@ std::shared_ptr<Sheet> sheetOf(std::initializer_list<std::pair<std::string, int>
 std::vector<std::string> describe(const Sequences& sequences) {
     std::vector<std::string> lines;
     for (const Sequence& s : sequences)
-        lines.push_back(fmt::format("{} {}+{} {:.0f}ms{}", s.name, s.start, s.count, s.time, s.loopCount ? "" : " loop"));
+        lines.push_back(
+            fmt::format("{} {}+{} {:.0f}ms{}", s.name, s.start, s.count, s.time, s.loopCount ? "" : " loop"));
     return lines;
 }
 

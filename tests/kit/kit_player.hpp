@@ -7,7 +7,9 @@ namespace dunmarrow {
 // A started game in which every scene is blank, so that the kit is all there is to see.
 struct KitPlayer : Player {
     explicit KitPlayer(const Scenario& scenario = smallCampaign(0)) : Player(scenario) {
-        game().director.makeScene = [this](SceneId, const SceneParams&) { return std::make_unique<Scene>(game().stage); };
+        game().director.makeScene = [this](SceneId, const SceneParams&) {
+            return std::make_unique<Scene>(game().stage);
+        };
         waitFor("screenMenu");
         wait(9000); // for the toasts of start-up to go
         takeSounds();

@@ -74,8 +74,14 @@ TEST(InfoPanel, ShowsTheFiguresOfEachKindOfSubject) {
     // Damage floor(24 x 1.1) + 3; hit points floor(132 x 1.2 x 1.75) + 6.
     EXPECT_THAT(shown(HeroInfo{warrior.type, 3}), ElementsAre("29", "283", number(warrior.armor + 20),
                                                               number(warrior.resist + 10), testing::_, name + " (3)"));
-    EXPECT_THAT(shown(RealUnitInfo{._type = warrior.type, ._name = "Святославич", ._lvl = 2, ._hero = true,
-                                   ._kills = 7, ._dmg = 33, ._magic_dmg = 50, ._hp_max = 99.9}),
+    EXPECT_THAT(shown(RealUnitInfo{._type = warrior.type,
+                                   ._name = "Святославич",
+                                   ._lvl = 2,
+                                   ._hero = true,
+                                   ._kills = 7,
+                                   ._dmg = 33,
+                                   ._magic_dmg = 50,
+                                   ._hp_max = 99.9}),
                 ElementsAre("49", "99", "7", "0", "0", "0", "Святослав (2)"));
     EXPECT_THAT(shown(SpellInfo{"lightning"}), testing::SizeIs(4)); // no duration
 

@@ -15,13 +15,13 @@ TEST(ScreenScale, FollowsTheScreenTheBuildAndTheDensity) {
         double unit, height, zoom;
     };
     const Case cases[]{
-        {Build::android, {480, 320}, {}, 1, 320, 0.5},      {Build::android, {854, 480}, {}, 1.6, 480, 0.75},
-        {Build::android, {960, 540}, {}, 1.6, 540, 0.8},    {Build::android, {1024, 600}, {}, 2, 600, 1},
-        {Build::android, {1280, 720}, {}, 2, 720, 1.1},     {Build::ouya, {1280, 720}, {}, 2, 720, 1},
-        {Build::android, {1920, 1080}, {}, 3, 1080, 1.5},   {Build::android, {2048, 1536}, {}, 4, 1536, 2.25},
-        {Build::android, {2560, 1600}, {}, 5, 1600, 2.25},  {Build::android, {1600, 1600}, {}, 3, 1600, 2.25},
-        {Build::amazon, {1920, 1200}, {}, 3.5, 1160, 1.5},  {Build::amazon, {1280, 800}, {}, 2.5, 770, 1.1},
-        {Build::android, {1280, 720}, 480, 3.5, 720, 1.5},  {Build::android, {1280, 720}, 640, 5, 720, 1.75},
+        {Build::android, {480, 320}, {}, 1, 320, 0.5},     {Build::android, {854, 480}, {}, 1.6, 480, 0.75},
+        {Build::android, {960, 540}, {}, 1.6, 540, 0.8},   {Build::android, {1024, 600}, {}, 2, 600, 1},
+        {Build::android, {1280, 720}, {}, 2, 720, 1.1},    {Build::ouya, {1280, 720}, {}, 2, 720, 1},
+        {Build::android, {1920, 1080}, {}, 3, 1080, 1.5},  {Build::android, {2048, 1536}, {}, 4, 1536, 2.25},
+        {Build::android, {2560, 1600}, {}, 5, 1600, 2.25}, {Build::android, {1600, 1600}, {}, 3, 1600, 2.25},
+        {Build::amazon, {1920, 1200}, {}, 3.5, 1160, 1.5}, {Build::amazon, {1280, 800}, {}, 2.5, 770, 1.1},
+        {Build::android, {1280, 720}, 480, 3.5, 720, 1.5}, {Build::android, {1280, 720}, 640, 5, 720, 1.75},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(fmt::format("{} {}x{}", buildName(c.build), c.screen.w, c.screen.h));

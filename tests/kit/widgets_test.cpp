@@ -16,7 +16,8 @@ TEST(Question, AnswersOnceAndKeepsTheTapFromWhatLiesBeneath) {
     int beneath = 0;
     int replaced = 0;
     int accepted = 0;
-    show_wnd_question(p.game(), p.blank(), {"First"}, [&] { ++replaced; }, [&] { ++replaced; });
+    show_wnd_question(
+        p.game(), p.blank(), {"First"}, [&] { ++replaced; }, [&] { ++replaced; });
     show_wnd_question(p.game(), p.blank(), {"Second"}, [&] { ++accepted; });
     const Point ok = p.imageAt("button/ok");
     addButton(p.game(), p.blank(), "image/button/plus.png", ok, 1, "", [&] { ++beneath; }).toBack();

@@ -8,11 +8,11 @@
 
 namespace dunmarrow {
 
-// A level whose field is one bare road.
+// A level whose field is one road with a skeleton on it.
 inline std::string levelXml(std::string_view tag, int x, int y, std::string_view more = "") {
     return fmt::format(R"(<map tag="{}" x="{}" y="{}" ico="scores.png" lvl="1" w="1200" {}>
         <node id="a" x="100" y="300" neighbors="b"/><node id="b" x="1100" y="300" neighbors="a"/>
-        <enemypath start="b" stop="a"/></map>)",
+        <enemypath start="b" stop="a"/><unit type="skelet" gid="1" x="1100" y="300"/></map>)",
                        tag, x, y, more);
 }
 
