@@ -11,8 +11,9 @@ namespace {
 constexpr double kWell = 62; // the inside of the frame
 constexpr double kHeroPictureScale = 1.1;
 constexpr double kShadeOpacity = 0.7;
-constexpr Size kPricePlate{kWell - 2, 19};
-constexpr double kPriceSize = 22;
+constexpr Size kPricePlate{46, 17};
+constexpr double kPriceSize = 21;
+constexpr double kPriceDrop = 27; // over the frame, to leave the picture clear
 constexpr Color kTooDear{1, 0.2, 0.2};
 
 } // namespace
@@ -57,9 +58,9 @@ BarIcon::BarIcon(Game& game, objHero& fielded)
 }
 
 void BarIcon::addPrice(double plateOpacity) {
-    const Point at{0, (kWell - kPricePlate.h) / 2 - 1};
+    const Point at{0, kPriceDrop};
     price_ = std::to_string(cost);
-    addRect(at, kPricePlate, kBlack.withAlpha(plateOpacity));
+    addRoundedRect(at, kPricePlate, 5, kBlack.withAlpha(plateOpacity));
     cost_dtxt = &addText(price_, at, fontNumbers, kPriceSize);
 }
 

@@ -15,7 +15,7 @@ namespace {
 // In points.
 constexpr Size kPanel{310, 96};
 constexpr double kScreenMargin = 2;
-constexpr double kTextWidth = 236;
+constexpr double kTextWidth = 226;
 constexpr double kTextRoom = 64;
 constexpr double kTextMiddle = 42;
 
@@ -50,14 +50,14 @@ void windowTutorial::rebuild() {
 
     removeChildren();
     addWindowBody(game_, *this, w, h).alpha = 0.7;
-    addImage("image/face_1.png", {w - 5 * sg, 5 * sg}, sg / 2).setAnchor(1, 0);
+    addImage("image/face_1.png", {w - 5 * sg, h / 2}, sg / 2).anchorX = 1;
     if (options.options_console) addImage(consoleButtonPath(game_, "green"), {16 * sg, h - 16 * sg}, sg / 4);
 
     std::string text = game_.get_txt(fmt::format("game_tutorial_{}_{}", _set, _step));
     if (options.options_console) text = replaceAll(text, "Tap", "Press");
     auto& words =
         add<korviText>(game_, text, TextBlock{.width = kTextWidth * sg, .size = 12 * sg, .maxHeight = kTextRoom * sg});
-    words.setPosition({6 * sg, kTextMiddle * sg - words.middle()});
+    words.setPosition({11 * sg, kTextMiddle * sg - words.middle()});
 
     dtxt = &addText("", {120 * sg, h - 16 * sg}, fontMain, 14 * sg);
     if (options.options_debug) debugMark_ = addCircle({}, 4 * sg, kWhite.withAlpha(0.5));
