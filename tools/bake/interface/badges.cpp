@@ -11,6 +11,7 @@ constexpr int kDifficulties = 3, kTopBuildingLevel = 3;
 
 // Bronze, silver in a wreath, and winged gold.
 void victoryStar(Brush b, int difficulty) {
+    if (difficulty < 3) roundel(b.at(0, 1, 0.72), kBlue, difficulty == 1 ? kBronze : kSilver);
     if (difficulty == 2) laurel(b, kEmerald);
     if (difficulty == 3) {
         laurel(b, kGold);

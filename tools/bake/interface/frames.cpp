@@ -92,7 +92,7 @@ void iconFrame(Brush b) {
 }
 
 void iconFrameLit(Brush b) {
-    b.paint(box(0, 0, 62, 62, 6), wash(kHighlight, 0xffb03a, 0.3f));
+    b.paint(box(0, 0, 62, 62, 6), wash(kHighlight, 0xffb03a, 0.14f));
     highlight(b.scaled(0.7), box(0, 0, 97, 97, 13) - box(0, 0, 87, 87, 8));
 }
 
@@ -119,7 +119,7 @@ void addFrames(Album& album) {
     album.panel("image/_ico_over", 70, 70, iconFrameLit);
     album.icon("image/gui_castle/gui_end_ico_back", 80, hubButton);
     album.icon("image/gui_castle/gui_end_ico_back_over", 80, [](Brush b) { highlight(b, ring(0, 0, 42, 6)); });
-    album.icon("image/gui_map/lvl_bg", 62, [](Brush b) { roundel(b, matte(0x3c4c70, 0x1d2236)); });
+    album.icon("image/gui_map/lvl_bg", 62, [](Brush b) { roundel(b, matte(0x86bdf0, 0x3f74c0)); });
 }
 
 } // namespace bake::interface
