@@ -1,6 +1,7 @@
 #include "drive/commands.hpp"
 
 #include "app/app.hpp"
+#include "drive/autoplay.hpp"
 #include "drive/driver.hpp"
 #include "engine/error.hpp"
 #include "engine/json.hpp"
@@ -159,6 +160,10 @@ Json carryOut(Driver& driver, Words& words) {
     if (name == "dump") {
         words.end();
         return dump(driver);
+    }
+    if (name == "autoplay") {
+        words.end();
+        return autoplay(driver);
     }
     const auto command = kCommands.find(name);
     if (command == kCommands.end()) throw std::invalid_argument("unknown command: " + name);
