@@ -119,7 +119,7 @@ void addFrames(Album& album) {
     album.panel("image/_ico_over", 70, 70, iconFrameLit);
     album.icon("image/gui_castle/gui_end_ico_back", 80, hubButton);
     album.icon("image/gui_castle/gui_end_ico_back_over", 80, [](Brush b) { highlight(b, ring(0, 0, 42, 6)); });
-    album.icon("image/gui_map/lvl_bg", 62, [](Brush b) { roundel(b, matte(0x86bdf0, 0x3f74c0)); });
+    album.icon("image/gui_map/lvl_bg", 62, [](Brush b) { roundel(b, matte(0xfff8e0, 0xf0dcae)); });
 }
 
 } // namespace bake::interface
