@@ -11,6 +11,7 @@ namespace dunmarrow {
 namespace {
 
 constexpr long kFirstOptionRow = 2;
+constexpr double kRowStep = 34; // points
 
 auto picture(const std::string& name) {
     return [name] { return "image/gui/" + name + ".png"; };
@@ -116,8 +117,13 @@ void ControllerMenu::drawRow(const Entry& entry, bool first) {
     caption.shrinkToFit(66 * sg - left);
 }
 
+// On a low screen the list starts higher, so that at its longest it still clears the language legends.
 Point ControllerMenu::rowPlace(std::size_t index) const {
-    return Point{110, 120 + 34 * static_cast<double>(index)} * game_.scaleGraphics;
+    const BuildSwitches& options = game_.options;
+    const int mostRows = 5 + (options.options_twitter ? 1 : 0) + (options.options_moregames ? 1 : 0);
+    const double lowestRow = game_.H / game_.scaleGraphics - options.options_save_border_h - 60;
+    const double top = std::clamp(lowestRow - kRowStep * (mostRows - 1), kRowStep / 2, 120.0);
+    return Point{110, top + kRowStep * static_cast<double>(index)} * game_.scaleGraphics;
 }
 
 } // namespace dunmarrow

@@ -113,13 +113,15 @@ void MapView::link(MapItem& from, MapItem& to) {
     to.nexts.push_back({&from, direction * -1});
 }
 
-// On a very large screen the first view can miss every level that there is to play.
+// On a large screen the first view can miss every level that there is to play, or the first one, on which the
+// controller's pointer starts.
 void MapView::showAnOpenLevel() {
     const auto inView = [this](const MapItem* marker) {
         const double onScreen = y + marker->y * yScale;
         return marker->open_map && onScreen > 0 && onScreen < shell_.H - 60 * shell_.scaleGraphics;
     };
-    if (!markers_.empty() && std::ranges::none_of(markers_, inView))
+    if (markers_.empty()) return;
+    if (shell_.options.options_console ? !inView(markers_.front()) : std::ranges::none_of(markers_, inView))
         y = fitScreen(shell_.H / 2 - markers_.front()->y * yScale);
 }
 
