@@ -47,7 +47,7 @@ ResultPage::ResultPage(Game& game, const LevelObj& level, const StatsObj& stats,
     frame.setPosition(Point{kSideMargin, kFrameTop} * sg);
     if (game.options.options_console)
         frame.addImage(consoleButtonPath(game, "green"), {frame.w - 4 * sg, frame.h - 4 * sg}, sg / 4).setAnchor(1, 1);
-    add_center_txt(game.get_txt(titleKey), 35, 42);
+    add_center_txt(game.get_txt(titleKey), 38, 42);
 
     setPosition({game.W, 10 * sg});
     tween({.time = 400, .easing = Easing::outQuad, .x = 0});
@@ -103,7 +103,7 @@ void ResultPage::addLabel(Group& tile, const std::string& text, double y) {
 
 SpoilsPage::SpoilsPage(Game& game, const LevelObj& level, const StatsObj& stats, double gold)
     : ResultPage(game, level, stats, level.win > 0 ? "victory" : "defeat") {
-    add_money_mc(game, *this, gold, place(0, 68)).setScale(game.scaleGraphics / 2);
+    add_money_mc(game, *this, gold, place(0, 71)).setScale(game.scaleGraphics / 2);
     addStars();
     addKills();
     if (frameHeight_ > kChartNeeds) addSilverChart();
@@ -159,7 +159,7 @@ void SpoilsPage::addSilverChart() {
 }
 
 ArmyPage::ArmyPage(Game& game, const LevelObj& level, const StatsObj& stats) : ResultPage(game, level, stats, "army") {
-    addStep([this] { add_center_txt(game_.get_txt("troops"), 70, kCaptionSize); });
+    addStep([this] { add_center_txt(game_.get_txt("troops"), 72, kCaptionSize); });
     const std::vector<UnitType> roster = game.progress.roster();
     for (std::size_t i = 0; i < roster.size(); ++i)
         addStep([this, i, count = roster.size(), type = roster[i]] { rewardTroop(type, i, count); });

@@ -80,7 +80,7 @@ bool screenMenu::resumeBattle() {
     if (!tsave) return false;
     game_.removeFile(kBattleSave);
 
-    const auto level = game_.hooks.checkBattleSave ? game_.hooks.checkBattleSave(*tsave) : std::nullopt;
+    const auto level = game_.hooks.checkBattleSave(*tsave);
     if (!level) {
         game_.show_msg(game_.get_txt("battle_save_damaged"));
         return false;

@@ -31,6 +31,7 @@ Shell::Shell(Platform& host, BuildSwitches switches)
         language.add_lang_xml(id);
     language.loadSettings(options.optionsPublisher == Publisher::zestwood ? "zh_cn" : "en");
     connectRules();
+    logLine("korviOptions 1.7");
 }
 
 Shell::~Shell() {
