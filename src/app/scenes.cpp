@@ -4,6 +4,11 @@
 #include "campaign/screen_level_over.hpp"
 #include "campaign/screen_map.hpp"
 #include "campaign/screen_menu.hpp"
+#include "annex/screen_ability.hpp"
+#include "annex/screen_arena.hpp"
+#include "annex/screen_game_over.hpp"
+#include "annex/screen_options.hpp"
+#include "annex/screen_shop.hpp"
 #include "campaign/screen_more.hpp"
 #include "kingdom/screen_city.hpp"
 #include "services/game.hpp"
@@ -36,11 +41,11 @@ std::unique_ptr<Scene> makeScene(Game& game, SceneId id, const SceneParams& para
 
     case SceneId::ScreenMore: return make<ScreenMore>(game, params);
 
-    case SceneId::screenOptions: break;
-    case SceneId::screenGameOver: break;
-    case SceneId::screenAbility: break;
-    case SceneId::screenShop: break;
-    case SceneId::screenArena: break;
+    case SceneId::screenOptions: return make<screenOptions>(game, params);
+    case SceneId::screenGameOver: return make<screenGameOver>(game, params);
+    case SceneId::screenAbility: return make<screenAbility>(game, params);
+    case SceneId::screenShop: return make<screenShop>(game, params);
+    case SceneId::screenArena: return make<screenArena>(game, params);
     }
     return make<Scene>(game, params);
 }

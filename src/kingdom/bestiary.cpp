@@ -13,7 +13,7 @@ namespace {
 constexpr double kContentHeight = 266;
 
 // The icons.
-constexpr Point kFirstIcon{20, 40};
+constexpr Point kFirstIcon{28, 40};
 constexpr double kIconStep = 40;
 constexpr double kIconShare = 0.65; // of the window's width
 constexpr double kIconSide = 35;

@@ -24,7 +24,9 @@ CityWindow::CityWindow(screenCity& city, std::string_view titleKey, WindowShape 
     shape.height = std::max(shape.height, 1.0);
     w = shape.width * sg;
     h = shape.height * sg;
-    addWindowBody(game_, *this, w, h, game_.get_txt(titleKey)).toBack();
+    Panel& body = addWindowBody(game_, *this, w, h, game_.get_txt(titleKey));
+    addStoneWall(body);
+    body.toBack();
 
     const double scale = sg * shape.height / std::max(shape.height, shape.contentHeight);
     content_.setScale(scale);

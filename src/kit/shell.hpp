@@ -32,6 +32,13 @@ struct ShellHooks {
     std::function<void(Group& city)> addOffsetEditors;
 };
 
+// What the side scenes remember from one opening to the next, until the run ends.
+struct SideSceneMemory {
+    bool options_sound = false; // the old options scene's last choices
+    bool options_music = false;
+    bool arenaArmed = false; // a touch has begun on one of the lobby's buttons
+};
+
 // What every screen stands on: the stage with its layers, the screen's measures, the build switches, the game's
 // tables, the player's progress, texts, sounds, art and the overlays. It owns them all for the whole run.
 class Shell : public korviScale {
@@ -55,6 +62,8 @@ public:
     korviSounds korviSoundsIns;
     korviLang language;
     ostrelArt game_art;
+
+    SideSceneMemory sideScenes;
 
     // Debug builds: the type last chosen in the bestiary.
     std::optional<UnitType> editor_selected_unit;

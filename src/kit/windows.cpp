@@ -103,6 +103,12 @@ Panel& addWindowBody(Shell& shell, Group& parent, double w, double h, const std:
     return body;
 }
 
+void addStoneWall(Panel& body) {
+    Image& wall = body.addImage("image/gui/stone_wall.png", {body.w / 2, body.h / 2});
+    wall.stretchTo({body.w - 2 * kFillInset, body.h - 2 * kFillInset});
+    body.insertAt(1, wall);
+}
+
 Panel& add_bar(Group& parent, std::string_view name, double w) {
     Panel& bar = parent.add<Panel>();
     Image& left = bar.addImage(fmt::format("image/{}_l.png", name));

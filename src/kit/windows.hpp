@@ -32,6 +32,9 @@ Panel& add_title(Shell& shell, Group& parent, const std::string& text, double w 
 // Gives the group that holds them.
 Panel& addWindowBody(Shell& shell, Group& parent, double w, double h, const std::string& title = {});
 
+// Lays dim masonry over the black fill of a body that addWindowBody has made.
+void addStoneWall(Panel& body);
+
 // A bar about its origin, whose middle is `w` wide.
 Panel& add_bar(Group& parent, std::string_view name, double w);
 Panel& add_price_bar(Group& parent, double w);

@@ -1,4 +1,5 @@
 // Window frames, bars and icon frames. A tile or a cap is a window onto a piece that runs off the picture.
+#include "core/noise.hpp"
 #include "interface/album.hpp"
 #include "interface/motifs/fittings.hpp"
 
@@ -34,6 +35,23 @@ void addFrame(Album& album, const std::string& stem, int thickness, Drawing edge
     const double half = thickness / 2.0;
     album.panel(stem + "_m", kEdgeTile, thickness, [=](Brush b) { edge(b.at(0, -half)); });
     album.panel(stem + "_c", thickness, thickness, [=](Brush b) { corner(b.at(-half, -half)); });
+}
+
+// The back wall of the city's windows: dim masonry that falls away into the dark at its edges.
+constexpr int kWallWidth = 600, kWallHeight = 270;
+
+void stoneWall(Brush b) {
+    constexpr int kStone = 60, kCourse = 27;
+    b.paint(box(0, 0, 2 * kWallWidth, 2 * kWallHeight), matte(0x0c0d14, 0x0c0d14).bare());
+    for (int row = 0; row < kWallHeight / kCourse; ++row)
+        for (int column = 0; column <= kWallWidth / kStone; ++column) {
+            const unsigned tone = 0x191c2a + 0x010101 * unsigned(7 * hashed(column, row));
+            const double x = kStone * (column + 0.5 * (row % 2)) - kWallWidth / 2;
+            const double y = kCourse * (row + 0.5) - kWallHeight / 2;
+            b.paint(box(x, y, kStone - 1.5, kCourse - 1.5, 3), matte(tone, tone - 0x030303).plate(2).bare());
+        }
+    b.glow(disc(0, -40, 10), 0xffc890, 300, 0.07f);
+    b.glow(box(0, 0, 2 * kWallWidth, 2 * kWallHeight) - box(0, 0, kWallWidth, kWallHeight, 30), 0x000000, 90, 0.8f);
 }
 
 // A bar is drawn from its left end at x = 0 towards the right.
@@ -106,6 +124,8 @@ void hubButton(Brush b) {
 void addFrames(Album& album) {
     addFrame(album, "image/gui/bg_in", 26, windowEdge, windowCorner);
     addFrame(album, "image/gui/bg_out", 18, screenEdge, screenCorner);
+
+    album.panel("image/gui/stone_wall", kWallWidth, kWallHeight, stoneWall);
 
     addBar(album, {"image/gui/bar_title", 18, 44, 40, titleBar});
     addBar(album, {"image/price_bar", 14, 20, 36, priceBar});

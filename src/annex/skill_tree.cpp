@@ -1,0 +1,48 @@
+#include "annex/skill_tree.hpp"
+
+#include "engine/log.hpp"
+
+#include <algorithm>
+
+namespace dunmarrow {
+
+namespace {
+constexpr int kExtraPoints = 20;
+}
+
+bool getResetSkills(const Profile& profile) {
+    return std::ranges::any_of(profile.skills_obj, [](const auto& skill) { return skill.second > 0; });
+}
+
+SkillTree::SkillTree(const std::vector<SkillEntry>& skills, Progression& progression)
+    : skills_(skills), skills_obj_(progression.login_obj.skills_obj),
+      totalPoints_(progression.login_obj_get_wins() + (progression.login_obj.storeSkillsExtra ? kExtraPoints : 0)) {
+    for (const SkillEntry& skill : skills)
+        skills_obj_.try_emplace(skill.type, 0);
+}
+
+bool SkillTree::isOpen(const SkillEntry& skill) const {
+    return skill.parent.empty() || std::ranges::any_of(skill.parent, [this](const std::string& parent) {
+               return levelOf(parent) > 0;
+           });
+}
+
+int SkillTree::freePoints() const {
+    int points = totalPoints_;
+    for (const SkillEntry& skill : skills_)
+        points -= levelOf(skill.type);
+    return points;
+}
+
+int SkillTree::levelOf(std::string_view type) const {
+    const auto found = skills_obj_.find(type);
+    return found == skills_obj_.end() ? 0 : found->second;
+}
+
+void SkillTree::learn(const SkillEntry& skill) {
+    if (freePoints() <= 0 || !isOpen(skill)) return;
+    if (levelOf(skill.type) >= skill.max) return logLine("already_max!");
+    ++skills_obj_[skill.type];
+}
+
+} // namespace dunmarrow
