@@ -17,7 +17,7 @@ protected:
     void uncover();
     // Asking again before the cover is drawn changes only the destination.
     void leaveFor(SceneId scene, SceneParams params = {});
-    virtual void leaving() {}    // as the cover starts to darken
+    virtual void leaving() {} // as the cover starts to darken
     virtual void beforeSwitch() {}
 
     // The launch picture, stretched over the screen.

@@ -40,8 +40,9 @@ screenAbility::screenAbility(Game& game) : TabbedScene(game), tree_(game.content
     logLine("screenAbility\nItemAbility");
     addLaunchBackdrop();
     addBottomBar(Tab::skills, game.options.options_shop_enabled);
-    Image& pad = addPad(game.W > kWideScreen ? "image/background/bgDescPadLvl.png" : "image/background/bgDescPhoneLvl.png",
-                        {{{-25, 20}, {-2, 18}, {20, 18}}});
+    Image& pad =
+        addPad(game.W > kWideScreen ? "image/background/bgDescPadLvl.png" : "image/background/bgDescPhoneLvl.png",
+               {{{-30, 20}, {-5, 18}, {20, 18}}});
     pad.alpha = kPadAlpha;
     addLearnButton();
     addPointsCounter();
@@ -62,8 +63,8 @@ void screenAbility::beforeSwitch() {
 void screenAbility::addLearnButton() {
     const double sg = game_.scaleGraphics;
     const Point at = addActionDisc();
-    learnButton_ = add<MovieClip>(std::vector<std::string>{"image/buttonNorm/btnAdd.png", "image/buttonNorm/btnAddO.png",
-                                                           "image/buttonNorm/btnAddD.png"});
+    learnButton_ = add<MovieClip>(std::vector<std::string>{
+        "image/buttonNorm/btnAdd.png", "image/buttonNorm/btnAddO.png", "image/buttonNorm/btnAddD.png"});
     learnButton_->setPosition(at);
     learnButton_->setScale(artScale());
     learnButton_->onTouch([this](const TouchEvent& event) {

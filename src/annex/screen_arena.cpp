@@ -81,9 +81,11 @@ void screenArena::showInvitations() {
 }
 
 void screenArena::showPlayerSelection() {
-    game_.network.showSelectPlayers(kLeastPlayers, kMostPlayers, whileAlive(*this, [this](const PlayerSelection& answer) {
-        report({std::to_string(answer.minAutoMatchPlayers), std::to_string(answer.maxAutoMatchPlayers), orNone(answer.phase)});
-    }));
+    game_.network.showSelectPlayers(kLeastPlayers, kMostPlayers,
+                                    whileAlive(*this, [this](const PlayerSelection& answer) {
+                                        report({std::to_string(answer.minAutoMatchPlayers),
+                                                std::to_string(answer.maxAutoMatchPlayers), orNone(answer.phase)});
+                                    }));
 }
 
 void screenArena::report(std::initializer_list<std::string> values) {

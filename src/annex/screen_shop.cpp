@@ -10,7 +10,7 @@ namespace dunmarrow {
 
 struct screenShop::Product {
     std::string id;
-    std::string button;    // the stem of its pictures
+    std::string button;   // the stem of its pictures
     bool Profile::*owned; // null for the reset, which is never owned
     int page;
 };
@@ -74,19 +74,21 @@ void screenShop::addProducts() {
     const double inset = kRowInset * game_.scaleGraphics;
     const double step = (game_.W - inset) / std::size(kProducts);
     Point at{step - inset, kTopBandShare * game_.H / 2};
-    Image& highlight = addImage("image/button/btnLightNorm.png", at, artScale());
+    highlight_ = addImage("image/button/btnLightNorm.png", at, artScale());
 
     for (const Product& product : kProducts) {
         auto& button = add<ImageButton>(product.button + ".png", product.button + "O.png");
         button.setPosition(at);
         button.setScale(artScale());
-        button.onRelease = [this, &product, &highlight, at](const TouchEvent&) {
-            highlight.setPosition(at);
-            select(product);
-        };
+        button.onPress = [this, at](const TouchEvent&) { highlight_->setPosition(at); };
+        button.onRelease = [this, &product](const TouchEvent&) { select(product); };
         marks_.push_back(&addImage(product.button + (product.owned ? "R.png" : "D.png"), at, artScale()));
         at.x += step;
     }
+    // A press that slides off takes the highlight back to the selected product.
+    game_.stage.touchDelivered.connect(*this, [this](const TouchEvent& event) {
+        if (!event.isDown()) refresh();
+    });
 }
 
 void screenShop::addBuyButton() {
@@ -112,8 +114,10 @@ void screenShop::buy() {
 }
 
 void screenShop::refresh() {
-    for (std::size_t i = 0; i < marks_.size(); ++i)
+    for (std::size_t i = 0; i < marks_.size(); ++i) {
         marks_[i]->isVisible = !canBuy(kProducts[i]);
+        if (&kProducts[i] == selected_) highlight_->setPosition(marks_[i]->position());
+    }
     lock_->isVisible = !canBuy(*selected_);
 }
 

@@ -29,6 +29,7 @@ private:
     const Product* selected_ = nullptr;
     std::vector<Image*> marks_; // its own children, one for each product
     Ref<windowInsShop> display_;
+    Ref<Image> highlight_;
     Ref<Image> lock_;
 };
 

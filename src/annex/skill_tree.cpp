@@ -22,9 +22,8 @@ SkillTree::SkillTree(const std::vector<SkillEntry>& skills, Progression& progres
 }
 
 bool SkillTree::isOpen(const SkillEntry& skill) const {
-    return skill.parent.empty() || std::ranges::any_of(skill.parent, [this](const std::string& parent) {
-               return levelOf(parent) > 0;
-           });
+    return skill.parent.empty() ||
+           std::ranges::any_of(skill.parent, [this](const std::string& parent) { return levelOf(parent) > 0; });
 }
 
 int SkillTree::freePoints() const {

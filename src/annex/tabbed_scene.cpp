@@ -36,10 +36,8 @@ void TabbedScene::addBottomBar(Tab current, bool withShop) {
         const char* picture;
     };
     static constexpr Button kButtons[] = {
-        {Tab::menu, "menu", "image/button/btnMenu"},
-        {Tab::achievments, "achievments", "image/button/btnAchiv"},
-        {Tab::shop, "shop", "image/button/btnPremium"},
-        {Tab::skills, "skills", "image/button/btnUnit2"},
+        {Tab::menu, "menu", "image/button/btnMenu"},    {Tab::achievments, "achievments", "image/button/btnAchiv"},
+        {Tab::shop, "shop", "image/button/btnPremium"}, {Tab::skills, "skills", "image/button/btnUnit2"},
         {Tab::map, "map", "image/button/btnMap"},
     };
 

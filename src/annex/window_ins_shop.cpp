@@ -16,8 +16,8 @@ struct Exhibit {
 };
 
 constexpr Exhibit kExhibits[] = {
-    {1, 0, "image/button/btnBuyBomb.png"},    {2, 0, "image/button/btnBuyFreeze.png"},
-    {3, 0, "image/button/btnBuyRegen.png"},   {4, -60, "image/button/btnBuySkill.png"},
+    {1, 0, "image/button/btnBuyBomb.png"},   {2, 0, "image/button/btnBuyFreeze.png"},
+    {3, 0, "image/button/btnBuyRegen.png"},  {4, -60, "image/button/btnBuySkill.png"},
     {4, 60, "image/button/btnBuyReset.png"},
 };
 

@@ -1,5 +1,6 @@
 #include "app/app.hpp"
 
+#include "annex/window_instructions.hpp"
 #include "app/scenes.hpp"
 #include "app/start_up.hpp"
 #include "battle/field/battle_save.hpp"
@@ -17,6 +18,7 @@ App::App(Platform& platform, BuildSwitches options) : game_(std::make_unique<Gam
         const auto save = BattleSave::read(tsave, game.content);
         return save ? std::optional(save->level_obj()) : std::nullopt;
     };
+    game.hooks.show_instructions = [&game] { show_instructions(game); };
 
     startUp_ = std::make_unique<StartUp>(game);
     if (!game.console.available()) return;

@@ -24,9 +24,9 @@ constexpr double kTitleRoom = 110;
 
 // The bars' columns count from the window's right edge.
 constexpr double kUnitColumn = 150;
-constexpr double kItemColumns[] = {230, 70};
+constexpr double kItemColumns[] = {216, 84};
 constexpr double kBarsWidth = 300;
-constexpr double kBarsTop = 20;
+constexpr double kBarsTop = 30;
 constexpr int kRows = 3;
 constexpr double kRowOverlap = 10; // in screen units
 

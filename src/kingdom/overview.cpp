@@ -17,6 +17,7 @@ constexpr double kBuildingSide = 50;
 constexpr double kBuildingIconScale = 0.8;
 constexpr double kSatelliteSide = 30;
 constexpr double kSatelliteIconScale = 0.5;
+constexpr double kPortraitScale = kSatelliteSide / kIconFrameSide; // a portrait fills its frame
 constexpr double kUnitStep = 40;
 constexpr double kUnitDrop = 44;
 constexpr Point kItemSlots[] = {{44, -15}, {44, 15}, {-44, -15}, {-44, 15}, {15, 44}, {-15, 44}};
@@ -63,8 +64,11 @@ void buildingGrid::addBuilding(const CityEntry& building) {
     for (const UnitType type : building.units) {
         const std::string& id = unitData(type).id;
         const bool unlocked = progress.login_obj_get_item_lvl(id) > 0;
-        addSatellite(id, hub, offset)
-            .addImage(unlocked ? unitIconPath(id) : "image/unit_locked2.png", {}, kSatelliteIconScale);
+        FaceItem& unit = addSatellite(id, hub, offset);
+        if (unlocked)
+            unit.addImage(unitIconPath(id), {}, kPortraitScale);
+        else
+            unit.addImage("image/unit_locked2.png", {}, kSatelliteIconScale);
         offset.x += kUnitStep;
     }
 

@@ -75,6 +75,7 @@ void PerkPanel::addChoices(Group& content) {
         at.x += kIconStep;
     }
     marker_ = content.addImage("image/_ico_over.png", {}, kMarkerScale);
+    marker_->toBack();
 }
 
 void PerkPanel::addButtons(Group& content) {
