@@ -15,14 +15,15 @@ std::vector<std::string> skins() {
 }
 
 constexpr double kLevelSize = 32;
+constexpr double kLevelDrop = 8; // below the frame
 
 } // namespace
 
 ItemAbility::ItemAbility(Shell& shell, const SkillEntry& entry, Point at)
     : Group(shell.stage), skill(entry), frame_(add<MovieClip>(skins())),
       picture_(addImage("image/icoAbil/" + entry.type + ".png")),
-      levelLine_(addText("", {0, (frame_.height() + kLevelSize) / 2 + shell.options.options_txt_offset}, fontMain,
-                         kLevelSize)) {
+      levelLine_(
+          addText("", {0, frame_.height() / 2 + kLevelDrop + shell.options.options_txt_offset}, fontMain, kLevelSize)) {
     setPosition(at);
 }
 

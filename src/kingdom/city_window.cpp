@@ -11,6 +11,7 @@ namespace {
 
 constexpr double kConsoleHeight = 220;
 constexpr double kConsoleMargins = 140; // the gold counter above, the icon row and the legends below
+constexpr double kFrameAllowance = 12;
 constexpr double kTouchDotRadius = 8;
 constexpr double kTouchDotAlpha = 0.5;
 
@@ -28,9 +29,13 @@ CityWindow::CityWindow(screenCity& city, std::string_view titleKey, WindowShape 
     addStoneWall(body);
     body.toBack();
 
-    const double scale = sg * shape.height / std::max(shape.height, shape.contentHeight);
+    // The frame and the title do not shrink with the content, which must keep clear of them.
+    const double shortfall = 1 - shape.height / std::max(shape.height, shape.contentHeight);
+    const double inset = std::min(kFrameAllowance * shortfall * sg, h / 4);
+    const double scale = sg * (1 - shortfall) * (h - 2 * inset) / h;
+    content_.setPosition({inset, inset});
     content_.setScale(scale);
-    room_ = {w / scale, h / scale};
+    room_ = {(w - 2 * inset) / scale, (h - 2 * inset) / scale};
 
     touches_ = onTouch([this](const TouchEvent& event) {
         touched(event);

@@ -28,7 +28,7 @@ constexpr double kColumnMargins = 16;
 constexpr int kPerksPerRow = 4;
 constexpr double kPerkStep = 36;
 constexpr double kPerksDrop = 54; // from the slot's centre to the top of the first row
-constexpr double kPerksFoot = 6;
+constexpr double kPerksFoot = 13;
 constexpr double kPerkScale = 0.7;
 constexpr double kPerksAlphaUnderFriends = 0.15;
 

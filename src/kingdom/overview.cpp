@@ -11,6 +11,7 @@ namespace dunmarrow {
 namespace {
 
 constexpr double kLeastHeight = 268;
+constexpr double kHintRoom = 22;
 constexpr double kTop = 30;
 constexpr Size kGridStep{130, 96};
 constexpr double kBuildingSide = 50;
@@ -33,7 +34,11 @@ constexpr std::pair<const char*, const char*> kRoads[] = {
 
 WindowShape overviewShape(const screenCity& city) {
     WindowShape shape = screenLess(city, 40, 80, kLeastHeight);
-    shape.height = std::max(shape.height, kLeastHeight);
+    // On a low screen the window reaches under the hint bar, which must not cover the last row.
+    if (shape.height < kLeastHeight) {
+        shape.height = kLeastHeight;
+        shape.contentHeight += kHintRoom;
+    }
     return shape;
 }
 
