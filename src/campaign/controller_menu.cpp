@@ -54,7 +54,7 @@ void ControllerMenu::keyPressed(Key key) {
         game_.sound_play("pack_click");
         const auto action = entries_[index_].action; // it may change the list
         action();
-        refresh();
+        if (alive()) refresh(); // play may have gone straight into a saved battle
     } else if (key == Key::leftShoulderButton1 || key == Key::leftShoulderButton2 || key == Key::q) {
         stepLanguage(game_.language.getPrevLangId());
     } else if (key == Key::rightShoulderButton1 || key == Key::rightShoulderButton2 || key == Key::e) {

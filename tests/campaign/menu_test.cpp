@@ -25,6 +25,23 @@ TEST(TitleMenu, PlayLeadsToTheMapOrTheCityAndDropsASaveThatCannotBeResumed) {
     }
 }
 
+TEST(TitleMenu, PlayResumesASavedBattleAtOnceWhenTheArtIsLoaded) {
+    Scenario scenario = smallCampaign(3);
+    scenario.setup.target.build = Build::gamestick;
+    Player p(scenario);
+    p.battle("L2", 3);
+    p.wait(1000);
+    p.exit();
+
+    p.restart();
+    p.scene("screenMenu");
+    p.press(Key::buttonA);
+    EXPECT_EQ(p.sceneName(), "screenGame");
+    EXPECT_EQ(p.game().progress.getCurrentLevel(), "L2");
+    EXPECT_EQ(p.game().progress.currentDiff(), 3);
+    EXPECT_FALSE(p.documents.has("tempsave"));
+}
+
 TEST(TitleMenu, TheScaleButtonsStepAndStop) {
     AtTheMenu p;
     struct Case {
