@@ -25,7 +25,13 @@ void frameOfBattle(benchmark::State& state) {
     state.counters["fallen"] = battle.field().level_obj.kills + battle.field().level_obj.lost;
 }
 
-BENCHMARK(frameOfBattle)->ArgName("units")->Arg(50)->Arg(200)->Arg(1000)->Iterations(kMeasuredFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(frameOfBattle)
+    ->ArgName("units")
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(1000)
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace dunmarrow

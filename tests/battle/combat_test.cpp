@@ -124,9 +124,11 @@ TEST_F(Combat, AConeTakesItsAngleAndASplashSpreadsFromTheAttacker) {
     };
     objUnit &target = at(180, 40), &inside = at(-91, 63), &outside = at(89, 40), &tooFar = at(180, 65);
     hit(attacker(UnitType::dwarrior), target); // 180 degrees, out to 44 and the body's 20
-    EXPECT_THAT((std::array{target._hp, inside._hp, outside._hp, tooFar._hp}), testing::ElementsAre(900, 900, 1000, 1000));
+    EXPECT_THAT((std::array{target._hp, inside._hp, outside._hp, tooFar._hp}),
+                testing::ElementsAre(900, 900, 1000, 1000));
     hit(attacker(UnitType::succubus), target); // 64 around her
-    EXPECT_THAT((std::array{target._hp, inside._hp, outside._hp, tooFar._hp}), testing::ElementsAre(800, 800, 900, 1000));
+    EXPECT_THAT((std::array{target._hp, inside._hp, outside._hp, tooFar._hp}),
+                testing::ElementsAre(800, 800, 900, 1000));
 }
 
 TEST_F(Combat, AChainWeakensWithEachJump) {

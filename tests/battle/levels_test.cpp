@@ -77,7 +77,8 @@ TEST(Routes, AreTheShortestAndRespectOneWayLinks) {
                          {"near", 30, 10, {"a", "nearer"}},
                          {"nearer", 60, 10, {"z"}},
                          {"z", 100, 0, {}}});
-    EXPECT_THAT(graph.findPath("a", "z"), testing::ElementsAre(Point{0, 0}, Point{30, 10}, Point{60, 10}, Point{100, 0}));
+    EXPECT_THAT(graph.findPath("a", "z"),
+                testing::ElementsAre(Point{0, 0}, Point{30, 10}, Point{60, 10}, Point{100, 0}));
     EXPECT_THAT(graph.findPath("z", "a"), testing::IsEmpty());
     EXPECT_THAT(graph.findPath("a", "a"), testing::IsEmpty());
 }
@@ -122,7 +123,7 @@ TEST(TowerDefence, SendsTwelveWavesAndThenItsLairsFall) {
         TestBattle battle({.level = kRoute + R"(<building type="lair" gid="1" x="1600" y="300" towerdefense="1"/>)",
                            .attributes = attributes});
         Field& field = battle.field();
-        battle.frames(1);
+        battle.frames(2);
         EXPECT_TRUE(battle.findText("0/12"));
         const auto lairHasFallen = [&] {
             battle.slayAllEnemyUnits();
@@ -168,7 +169,8 @@ TEST(GoldToWin, HoldsTheBattleOpenWithElvesUntilMoreThanItsSilverHasCome) {
             kLong);
     };
     ASSERT_TRUE(shows("3000/3000"));
-    EXPECT_THAT(field.stats_obj.kills_list, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(UnitType::elf_evil)));
+    EXPECT_THAT(field.stats_obj.kills_list,
+                testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each(UnitType::elf_evil)));
     EXPECT_TRUE(battle.isRunning());
     ASSERT_TRUE(battle.waitUntil(
         [&] {

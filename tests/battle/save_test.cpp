@@ -10,7 +10,8 @@ namespace {
 
 constexpr Millis kLong = 900'000;
 
-const std::string kExtras = R"(<building type="bone_tower" gid="1" x="1300.5" y="500" gold="300" ondead="summonsuper,goblin"/>
+const std::string kExtras =
+    R"(<building type="bone_tower" gid="1" x="1300.5" y="500" gold="300" ondead="summonsuper,goblin"/>
     <building type="market" gid="0" x="700" y="150"/>
     <unit type="skelet" gid="1" x="1200" y="600" stealth="1"/>
     <unit type="orc" gid="1" x="1000" y="300"/>
@@ -49,15 +50,15 @@ void playToTheEnd(TestBattle& battle) {
 
 TEST(BattleSave, OfAnyMomentResumesAsItWasAndCanBePlayedOut) {
     const std::string levels[] = {
-        kLair + kExtras,
-        kRoute + kExtras + R"(<building type="lair" gid="1" x="1600" y="300" towerdefense="1"/>)",
+        kLair + kExtras, kRoute + kExtras + R"(<building type="lair" gid="1" x="1600" y="300" towerdefense="1"/>)",
         kExtras + R"(<building type="monument" gid="0" x="200" y="500" goldtowin="4000"/>)"};
     for (const std::string& level : levels) {
         TestBattle battle({.level = level, .attributes = R"(lvl="3")", .prepare = bringHero});
         battle.field().player_obj.setPoints(3500);
+        battle.field().castle_mc->_hp = battle.field().castle_mc->_hp_max = 1e6;
         battle.send(_player_gid, UnitType::tax_collector, Field::kCastlePlace);
         battle.fillArmies(12);
-        for (int moment = 0; moment < 12 && battle.isRunning(); ++moment) {
+        for (int moment = 0; moment < 12; ++moment) {
             battle.cast(moment % 2 ? "bless" : "plague", battle.field().units[0]->position());
             battle.wait(1300 + 900 * moment);
             ASSERT_TRUE(saveGame(battle.field()));
@@ -70,8 +71,9 @@ TEST(BattleSave, OfAnyMomentResumesAsItWasAndCanBePlayedOut) {
 }
 
 TEST(BattleSave, GivesBackWhatOnlyTheLevelAndTheProfileKnow) {
-    TestBattle battle({.level = kExtras + R"(<building type="keep" gid="1" x="2900" y="300" ondeadmsg="king,victory"/>)",
-                       .prepare = bringHero});
+    TestBattle battle(
+        {.level = kExtras + R"(<building type="keep" gid="1" x="2900" y="300" ondeadmsg="king,victory"/>)",
+         .prepare = bringHero});
     battle.building("house")->_money = 200;
     battle.send(_player_gid, UnitType::tax_collector, {460, 460});
     battle.wait(1000);
@@ -91,7 +93,8 @@ TEST(BattleSave, GivesBackWhatOnlyTheLevelAndTheProfileKnow) {
 }
 
 TEST(BattleSave, KeepsRuinsAsTheyStand) {
-    TestBattle battle({.level = kKeep + R"(<building type="dwarf_windmill" gid="0" x="900" y="400" state="building"/>)"});
+    TestBattle battle(
+        {.level = kKeep + R"(<building type="dwarf_windmill" gid="0" x="900" y="400" state="building"/>)"});
     const auto saveAndResume = [&] { battle.resumeFrom(battleSaveText(battle.field())); };
     const auto mill = [&] { return battle.building("dwarf_windmill"); };
     _damageUnit(battle.field(), *battle.building("house"), 1e9);
@@ -128,9 +131,9 @@ TEST(BattleSave, ThatCannotBePlayedIsRefused) {
         EXPECT_FALSE(check(text)) << text;
 
     const std::pair<const char*, Json> faults[] = {
-        {"/level_obj/id", "atlantis"}, {"/level_obj/diff", 0},      {"/points", "much"},
-        {"/_units", 5},                {"/_units/0/_type", "sheep"}, {"/_units/0/x", nullptr},
-        {"/_units/0/_gid", 7},         {"/_objs/1/_type", "../x"},   {"/_objs/0/_gid", 1}};
+        {"/level_obj/id", "atlantis"}, {"/level_obj/diff", 0},   {"/points", "much"},   {"/_units", 5},
+        {"/_units/0/_type", "sheep"},  {"/_units/0/x", nullptr}, {"/_units/0/_gid", 7}, {"/_objs/1/_type", "../x"},
+        {"/_objs/0/_gid", 1}};
     for (const auto& [path, value] : faults) {
         Json save = Json::parse(sound);
         save[Json::json_pointer(path)] = value;
@@ -152,8 +155,7 @@ TEST(BattleSave, WithWildValuesIsRefusedOrPlays) {
     for (int round = 0; round < 40; ++round) {
         Json save = sound;
         for (const auto& item : paths.items())
-            if (random.uniform() < 0.01)
-                save[Json::json_pointer(item.key())] = random.pick(wild);
+            if (random.uniform() < 0.01) save[Json::json_pointer(item.key())] = random.pick(wild);
         if (!battle.game().hooks.checkBattleSave(save.dump())) continue;
         ++played;
         battle.resumeFrom(save.dump());

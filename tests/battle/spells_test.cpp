@@ -13,8 +13,12 @@ using testing::ElementsAre;
 constexpr Point kSpot{1000, 1000};
 
 struct Spells : testing::Test {
-    objUnit& enemy(double dx, UnitType type = UnitType::zombe) { return battle.dummy(_enemy_gid, kSpot + Point{dx, 0}, type); }
-    objUnit& ally(double dx, UnitType type = UnitType::warrior) { return battle.dummy(_player_gid, kSpot + Point{dx, 0}, type); }
+    objUnit& enemy(double dx, UnitType type = UnitType::zombe) {
+        return battle.dummy(_enemy_gid, kSpot + Point{dx, 0}, type);
+    }
+    objUnit& ally(double dx, UnitType type = UnitType::warrior) {
+        return battle.dummy(_player_gid, kSpot + Point{dx, 0}, type);
+    }
 
     TestBattle battle;
     Field& field = battle.field();
@@ -30,7 +34,8 @@ TEST_F(Spells, LightningGrowsWithItsLevelAndTakesAnAnimalToo) {
     objUnit &fourth = enemy(119), &first = enemy(0), &second = enemy(50), &third = enemy(-115);
     const objUnit& sheep = field.addAnimal(UnitType::sheep, kSpot);
     ASSERT_TRUE(battle.cast("lightning", kSpot, 3)); // range 120, 2.5 targets, power 40
-    EXPECT_THAT((std::array{first._hp, second._hp, third._hp, fourth._hp, sheep._hp}), ElementsAre(960, 960, 960, 1000, 60));
+    EXPECT_THAT((std::array{first._hp, second._hp, third._hp, fourth._hp}), ElementsAre(960, 960, 960, 1000));
+    EXPECT_DOUBLE_EQ(sheep._hp, sheep._hp_max - 40);
 }
 
 TEST_F(Spells, MeteorAndQuakeNeedTwoTargets) {
@@ -50,7 +55,8 @@ TEST_F(Spells, PushThrowsBackAllButTheRagedAndPullFetchesTheFarthestArcher) {
     battle.cast("push", plain.position(), 1, &caster);
     EXPECT_THAT((std::array{plain.x, plain._hp, raged.x, raged._hp}), ElementsAre(1110, 960, 1060, 960));
 
-    objUnit &near = enemy(100, UnitType::goblin_archer), &far = enemy(200, UnitType::goblin_archer), &melee = enemy(250);
+    objUnit &near = enemy(100, UnitType::goblin_archer), &far = enemy(200, UnitType::goblin_archer),
+            &melee = enemy(250);
     battle.cast("pull", kSpot, 1, &caster);
     battle.wait(300);
     EXPECT_THAT((std::array{near.x, far.x, melee.x}), ElementsAre(1100, 1080, 1250));

@@ -65,12 +65,10 @@ TEST(Conditions, ChangeTheStatsOnceOrAddUpAndThenGiveThemBack) {
         double objWarrior::*stat;
         double changeByTwo;
     };
-    const Case cases[] = {{"slow", _enemy_gid, &objWarrior::_s, -0.02},
-                          {"curse", _enemy_gid, &objWarrior::_dmg, -15},
-                          {"scurse", _enemy_gid, &objWarrior::_s, -0.01},
-                          {"bless", _player_gid, &objWarrior::_dodge, 20},
-                          {"shield", _player_gid, &objWarrior::_thorns, 50},
-                          {"mass_resist", _player_gid, &objWarrior::_resist, 80}};
+    const Case cases[] = {
+        {"slow", _enemy_gid, &objWarrior::_s, -0.02},      {"curse", _enemy_gid, &objWarrior::_dmg, -15},
+        {"scurse", _enemy_gid, &objWarrior::_s, -0.01},    {"bless", _player_gid, &objWarrior::_dodge, 20},
+        {"shield", _player_gid, &objWarrior::_thorns, 50}, {"mass_resist", _player_gid, &objWarrior::_resist, 80}};
     TestBattle battle;
     Point at{300, 600};
     for (const Case& c : cases) {

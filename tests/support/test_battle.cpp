@@ -96,7 +96,8 @@ void TestBattle::resumeFrom(const std::string& tsave) {
 }
 
 void TestBattle::waitForLoading() {
-    if (!waitUntil([&] { return battleScreen(game())->isLoaded(); })) throw std::runtime_error("the battle does not load");
+    if (!waitUntil([&] { return battleScreen(game())->isLoaded(); }))
+        throw std::runtime_error("the battle does not load");
 }
 
 Field& TestBattle::field() {
@@ -129,7 +130,8 @@ void TestBattle::fillArmies(int unitsASide) {
 
 void TestBattle::slay(objUnit& unit) {
     _damageUnit(field(), unit, kOverkill);
-    if (!waitUntil([&] { return unit.parent() == &field().deads_mc; })) throw std::runtime_error("the body is not swept");
+    if (!waitUntil([&] { return unit.parent() == &field().deads_mc; }))
+        throw std::runtime_error("the body is not swept");
 }
 
 void TestBattle::slayAllEnemyUnits() {

@@ -9,7 +9,8 @@ namespace dunmarrow {
 // A far enemy building that sends nobody: it keeps a battle from being won.
 inline const std::string kKeep = R"(<building type="keep" gid="1" x="2900" y="300"/>)";
 // One that does send units, with a route from it to the castle.
-inline const std::string kRoute = R"(<node id="a" x="1500" y="300" neighbors="b"/><node id="b" x="200" y="300" neighbors="a"/>
+inline const std::string kRoute =
+    R"(<node id="a" x="1500" y="300" neighbors="b"/><node id="b" x="200" y="300" neighbors="a"/>
                                      <enemypath start="a" stop="b"/>)";
 inline const std::string kLair = kRoute + R"(<building type="lair" gid="1" x="1600" y="300"/>)";
 

@@ -13,7 +13,8 @@ constexpr double kResist = 75;
 constexpr int kNeverPoisoned = -999;
 constexpr double kHitPointsPerCastleLevel = 1000;
 constexpr Point kMoneyMarkPlace{0, -60};
-constexpr double kLabelLift = 34; // above its height
+constexpr double kLabelLift = 12;    // above its picture,
+constexpr double kLabelHighest = 70; // but never so far up the field that the screen cuts it off
 constexpr double kLabelFontSize = 20;
 constexpr Size kLabelPadding{20, 4};
 
@@ -108,7 +109,7 @@ void objBuilding::askForSilver(double remaining, double total) {
     goldtowin = remaining;
     goldtowin_max = total;
     if (!gold_dtxt) {
-        Group& label = addGroup({0, -_h - kLabelLift});
+        Group& label = addGroup({0, std::max(std::min(bounds().top, -_h) - kLabelLift, kLabelHighest - y)});
         label.xScale = sign(xScale);
         plate_ = &label.addRoundedRect({}, {}, 8, kBlack.withAlpha(0.6));
         gold_dtxt = &label.addText("", {}, fontNumbers, kLabelFontSize);
