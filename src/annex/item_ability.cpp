@@ -15,7 +15,7 @@ std::vector<std::string> skins() {
 }
 
 constexpr double kLevelSize = 32;
-constexpr double kLevelDrop = 8; // below the frame
+constexpr double kLevelDrop = 18; // below the frame
 
 } // namespace
 

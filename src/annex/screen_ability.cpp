@@ -19,6 +19,7 @@ constexpr Millis kNoticeStay = 1500;
 
 // In points.
 constexpr double kTreeMargins = 20;
+constexpr double kTreeFoot = 8; // keeps the last row's level lines off the pad
 constexpr double kCounterX = 65;
 constexpr double kCounterRise = 5;
 constexpr double kCounterSize = 18;
@@ -46,7 +47,7 @@ screenAbility::screenAbility(Game& game) : TabbedScene(game), tree_(game.content
     pad.alpha = kPadAlpha;
     addLearnButton();
     addPointsCounter();
-    addTree(barTop() - pad.contentHeight());
+    addTree(barTop() - pad.contentHeight() - kTreeFoot * game.scaleGraphics);
     refresh();
     uncover();
 

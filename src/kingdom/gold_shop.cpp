@@ -9,7 +9,7 @@ namespace dunmarrow {
 
 namespace {
 
-constexpr double kContentHeight = 256;
+constexpr double kContentHeight = 262;
 
 constexpr double kRowsTop = 22;
 constexpr double kRowStep = 30;

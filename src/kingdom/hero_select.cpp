@@ -15,7 +15,7 @@ namespace dunmarrow {
 namespace {
 
 constexpr double kFullHeight = 240;
-constexpr double kHintRise = 14;
+constexpr double kHintRise = 18;
 constexpr double kHintSize = 20;
 constexpr double kHintMargins = 30;
 

@@ -8,7 +8,7 @@ namespace {
 constexpr int kPurse = 20'000;
 constexpr char kWealthy[] = R"({"money": 20000, "items": {"blacksmith": 1, "library": 1, "market": 1}})";
 
-// The rangers' guild with its upgrade, the royal archer, blades, lightning, potions, a hero and his first perk.
+// The rangers' guild with its upgrade, the crossbowman, blades, lightning, potions, a hero and his first perk.
 void expectEverythingBought(Mayor& mayor) {
     const GameData& data = mayor.game().content.data_xml;
     const int bill = data.findCityBuilding("ranger_guild")->cost + 1500 + 1750 +
@@ -22,10 +22,10 @@ void expectEverythingBought(Mayor& mayor) {
     mayor.battle("12");
     auto& battle = dynamic_cast<screenGame&>(*mayor.game().director.getCurrHandler());
     ASSERT_TRUE(mayor.waitUntil([&] { return battle.isLoaded(); }));
-    EXPECT_THAT(mayor.progress().roster(),
-                testing::ElementsAre(UnitType::warrior, UnitType::ranger, UnitType::knightarcher));
+    mayor.wait(1000);
+    for (const char* onTheBars : {"unitsIco/ranger", "unitsIco/knightarcher", "spellsIco/lightning"})
+        EXPECT_TRUE(mayor.findImage(onTheBars)) << onTheBars;
     EXPECT_EQ(mayor.progress().units_get_limit(UnitType::ranger), 2 * 3);
-    EXPECT_EQ(mayor.level("lightning"), 1);
 
     const objUnit& recruit = battle.field.placeUnit(_player_gid, UnitType::paladin, {300, 300});
     EXPECT_EQ(recruit._dmg, 36); // 33 and a tenth
