@@ -38,7 +38,7 @@ void addBottomBar(Album& album) {
     const auto add = [&](const std::string& path, const Drawing& motif) {
         addPressable(album, path, kBarButton, mounted(roundel, kOak, motif));
     };
-    add("image/buttonNorm/btnMenu", sign(listSign()));
+    addPressable(album, "image/buttonNorm/btnMenu", 2 * kBarButton, mounted(roundel, kOak, sign(listSign())));
     add("image/button/btnMenu", sign(listSign()));
     add("image/button/btnAchiv", [](Brush b) { cup(b, kGold); });
     add("image/button/btnPremium", [](Brush b) { jewel(b.at(0, 4), kSapphire); });
@@ -51,7 +51,7 @@ void addAbilityTree(Album& album) {
     album.icon("image/button/icoAbilityDis", kSkillFrame, [](Brush b) { tile(b, kWell, kDarkIron); });
     album.icon("image/button/icoAbility", kSkillFrame, [](Brush b) { tile(b, matte(0x3562b0, 0x1a2f66), kSteel); });
     album.icon("image/button/icoAbilityMax", kSkillFrame, [](Brush b) { tile(b, matte(0x9c2a26, 0x59141b), kGold); });
-    album.icon("image/button/icoAbilSelect", 88,
+    album.icon("image/button/icoAbilSelect", 82,
                [](Brush b) { highlight(b, box(0, 0, 86, 86, 17) - box(0, 0, 79, 79, 14)); });
     album.panel("image/button/icoAbil", 130, 60, [](Brush b) {
         b.paint(box(4, 0, 118, 44, 20), kGold.plate(2));
