@@ -13,6 +13,8 @@
 #include "kingdom/screen_city.hpp"
 #include "services/game.hpp"
 
+#include <stdexcept>
+
 namespace dunmarrow {
 
 namespace {
@@ -21,10 +23,8 @@ template <class Screen>
 std::unique_ptr<Scene> make(Game& game, const SceneParams& params) {
     if constexpr (std::is_constructible_v<Screen, Game&, const SceneParams&>)
         return std::make_unique<Screen>(game, params);
-    else if constexpr (std::is_constructible_v<Screen, Game&>)
-        return std::make_unique<Screen>(game);
     else
-        return std::make_unique<Screen>(game.stage);
+        return std::make_unique<Screen>(game);
 }
 
 } // namespace
@@ -34,20 +34,16 @@ std::unique_ptr<Scene> makeScene(Game& game, SceneId id, const SceneParams& para
     case SceneId::screenMenu: return make<screenMenu>(game, params);
     case SceneId::screenMap: return make<screenMap>(game, params);
     case SceneId::screenLevelOver: return make<screenLevelOver>(game, params);
-
     case SceneId::screenGame: return make<screenGame>(game, params);
-
     case SceneId::screenCity: return make<screenCity>(game, params);
-
     case SceneId::ScreenMore: return make<ScreenMore>(game, params);
-
     case SceneId::screenOptions: return make<screenOptions>(game, params);
     case SceneId::screenGameOver: return make<screenGameOver>(game, params);
     case SceneId::screenAbility: return make<screenAbility>(game, params);
     case SceneId::screenShop: return make<screenShop>(game, params);
     case SceneId::screenArena: return make<screenArena>(game, params);
     }
-    return make<Scene>(game, params);
+    throw std::invalid_argument("there is no such scene");
 }
 
 } // namespace dunmarrow
