@@ -17,6 +17,8 @@ class BareLoop final : public Canvas {
 public:
     explicit BareLoop(SDL_Renderer* target) : target_(target) {}
 
+    void beginFrame(int, int) override { calls_.clear(); }
+
     void draw(const Quad& quad) override {
         SDL_Texture* texture =
             textures_.try_emplace(quad.source.id, target_, quad.source.bitmap).first->second.handle.get();
@@ -40,13 +42,13 @@ public:
         calls_.push_back({nullptr, {}, area, 0, SDL_FLIP_NONE, color, blend});
     }
 
-    void endFrame() override { frame_ = std::exchange(calls_, {}); }
+    void endFrame() override {}
     std::size_t textureBytes() const override { return 0; }
-    std::size_t quads() const { return frame_.size(); }
+    std::size_t quads() const { return calls_.size(); }
 
     void replay() const {
         SDL_RenderClear(target_);
-        for (const Call& call : frame_) {
+        for (const Call& call : calls_) {
             const Uint8 r = channelByte(call.tint.r), g = channelByte(call.tint.g), b = channelByte(call.tint.b);
             const SDL_BlendMode mode = call.blend == Blend::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
             if (call.texture) {
@@ -76,7 +78,6 @@ private:
     SDL_Renderer* target_;
     std::map<int, Texture> textures_;
     std::vector<Call> calls_;
-    std::vector<Call> frame_;
 };
 
 // A running fight of 200 units at 1280x720: each frame is drawn by the real renderer and by the bare loop.

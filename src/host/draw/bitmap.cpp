@@ -76,14 +76,22 @@ Bitmap blurredAlong(const Bitmap& source, int dx, int dy) {
 
 Bitmap decodeImage(const std::string& file) {
     SdlSurface surface(IMG_Load(file.c_str()));
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface) {
         logLine("decodeImage: {}: {}", file, SDL_GetError());
         return {};
     }
     Bitmap bitmap(surface->w, surface->h);
-    SDL_PremultiplyAlpha(bitmap.w, bitmap.h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
-                         SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.w * 4);
+    for (int y = 0; y < bitmap.h; ++y) {
+        const auto* rgba = static_cast<const std::uint8_t*>(surface->pixels) + long{y} * surface->pitch;
+        for (int x = 0; x < bitmap.w; ++x, rgba += 4) {
+            const std::uint32_t alpha = rgba[3];
+            if (alpha == 0) continue;
+            const Wide opaque = widen(0xFF000000 | rgba[0] << 16 | rgba[1] << 8 | rgba[2]);
+            bitmap.at(x, y) = narrow(mix(0, opaque, alpha + (alpha >> 7)));
+        }
+    }
     return bitmap;
 }
 

@@ -30,6 +30,8 @@ class Canvas {
 public:
     virtual ~Canvas() = default;
 
+    // Starts from black.
+    virtual void beginFrame(int w, int h) = 0;
     virtual void draw(const Quad& quad) = 0;
     virtual void fill(const Bounds& box, Color color, Blend blend) = 0;
     virtual void endFrame() = 0;

@@ -12,6 +12,11 @@ class GpuCanvas final : public Canvas {
 public:
     explicit GpuCanvas(SDL_Renderer* renderer) : renderer_(renderer) { white_.bitmap.at(0, 0) = greyPixel(255, 255); }
 
+    void beginFrame(int, int) override {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+
     void draw(const Quad& quad) override {
         const Texture& texture = textures_.get({{quad.source.id}}, [&] { return upload(quad.source.bitmap); });
         if (texture.handle.get() != batchTexture_) flush();

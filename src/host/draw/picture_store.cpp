@@ -3,16 +3,19 @@
 #include "host/draw/cache.hpp"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 namespace dunmarrow {
 
 namespace {
 constexpr std::size_t kSmallPicture = kMegabyte / 2; // quicker to decode than to hand to a thread
-constexpr std::size_t kReleasedBudget = 32 * kMegabyte;
+constexpr std::size_t kReleasedBudget = 24 * kMegabyte;
 } // namespace
 
 PictureStore::PictureStore() {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); // before any thread could race to do it
+    // Left to itself the allocator comes to keep even whole sheets after they are freed, once for each thread.
+    mallopt(M_MMAP_THRESHOLD, kMegabyte);
 }
 
 bool PictureStore::Entry::isDecoding() const {

@@ -55,8 +55,7 @@ void Renderer::draw(std::initializer_list<const Stage*> stages, double pixelsPer
     int h = 0;
     SDL_GetRendererOutputSize(target_, &w, &h);
     screen_ = {static_cast<double>(w), static_cast<double>(h)};
-    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
-    SDL_RenderClear(target_);
+    canvas_->beginFrame(w, h);
 
     const Transform toPixels{pixelsPerUnit, 0, 0, pixelsPerUnit};
     for (const Stage* stage : stages)

@@ -1,14 +1,15 @@
+#include "host/draw/blit.hpp"
 #include "host/draw/cache.hpp"
-#include "host/draw/canvas.hpp"
-#include "host/draw/texture.hpp"
+#include "host/sdl.hpp"
 
 #include <cmath>
+#include <cstring>
 
 namespace dunmarrow {
 
 namespace {
 
-constexpr std::size_t kStampBudget = 80 * kMegabyte;
+constexpr std::size_t kStampBudget = 56 * kMegabyte;
 constexpr double kLargestStampArea = 16e6; // of anything larger, only what is on the screen is made
 constexpr double kHair = 0.02;
 
@@ -45,94 +46,120 @@ Footprint footprintOf(const Quad& quad) {
             {side(map.tx, map.c * quad.part.h), side(map.ty, map.d * quad.part.h)}};
 }
 
-// SDL's own blitters want colours that are not multiplied by alpha. True when every pixel is opaque.
-bool straighten(Bitmap& bitmap) {
-    bool opaque = true;
-    for (std::uint32_t& pixel : bitmap.pixels) {
-        const std::uint32_t alpha = pixel >> 24;
-        if (alpha == 255) continue;
-        opaque = false;
-        if (alpha == 0) continue;
-        const std::uint32_t gain = (255 << 16) / alpha;
-        const auto channel = [&](int shift) { return std::min((pixel >> shift & 255) * gain >> 16, 255u) << shift; };
-        pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
+// A quad at the size and angle that it has on the screen. Of each row it keeps only the part that is not clear.
+struct Stamp {
+    struct Row {
+        int first;
+        int count;
+        std::uint32_t start; // in `pixels`
+        bool opaque;
+    };
+
+    explicit Stamp(const Bitmap& bitmap) {
+        const auto shows = [](std::uint32_t pixel) { return pixel != 0; };
+        rows.reserve(static_cast<std::size_t>(bitmap.h));
+        for (int y = 0; y < bitmap.h; ++y) {
+            const auto row = bitmap.pixels.begin() + long{y} * bitmap.w;
+            const auto first = std::find_if(row, row + bitmap.w, shows);
+            const auto last =
+                std::find_if(std::reverse_iterator(row + bitmap.w), std::reverse_iterator(first), shows).base();
+            rows.push_back({static_cast<int>(first - row), static_cast<int>(last - first),
+                            static_cast<std::uint32_t>(pixels.size()),
+                            std::all_of(first, last, [](std::uint32_t pixel) { return pixel >> 24 == 255; })});
+            pixels.insert(pixels.end(), first, last);
+        }
+        pixels.shrink_to_fit();
     }
-    return opaque;
+
+    std::size_t bytes() const { return pixels.size() * sizeof(std::uint32_t) + rows.size() * sizeof(Row); }
+
+    std::vector<Row> rows;
+    std::vector<std::uint32_t> pixels;
+};
+
+Stamp makeStamp(const Quad& quad, const Footprint& footprint, const SDL_Rect& box) {
+    const auto& [corner, across, down] = footprint;
+    const double w = quad.part.w;
+    const double h = quad.part.h;
+    const Point start{static_cast<double>(corner.x - box.x), static_cast<double>(corner.y - box.y)};
+    const Transform map{across.x / w, across.y / w, down.x / h, down.y / h, start.x, start.y};
+    return Stamp(resampled(quad.source.bitmap, quad.part, map, box.w, box.h, !footprint.upright()));
 }
 
+// Paints the frame into a texture's memory and hands SDL that one texture. SDL's own software blitters go a
+// pixel at a time, and are several times too slow for a large battle.
 class SoftwareCanvas final : public Canvas {
 public:
     explicit SoftwareCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+    void beginFrame(int w, int h) override {
+        if (w != screen_.w || h != screen_.h) {
+            screen_ = {0, 0, w, h};
+            frame_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, w, h));
+            whiteRow_.assign(static_cast<std::size_t>(w), greyPixel(255, 255));
+        }
+        if (SDL_LockTexture(frame_.get(), nullptr, &memory_, &pitch_) != 0) throw SdlError("cannot draw a frame");
+        std::memset(memory_, 0, static_cast<std::size_t>(pitch_) * h);
+    }
+
     void draw(const Quad& quad) override {
         const Footprint footprint = footprintOf(quad);
-        if (footprint.flat()) return;
         SDL_Rect box = footprint.box();
-        if (static_cast<double>(box.w) * box.h > kLargestStampArea && !clipToScreen(box)) return;
+        SDL_Rect shown{};
+        if (footprint.flat() || !SDL_IntersectRect(&box, &screen_, &shown)) return;
+        if (static_cast<double>(box.w) * box.h > kLargestStampArea) box = shown;
 
         const auto& [corner, across, down] = footprint;
         const auto& [x, y, w, h] = quad.part;
         const Stamp& stamp = stamps_.get({{quad.source.id, x, y, w, h, across.x, across.y, down.x, down.y,
                                            corner.x - box.x, corner.y - box.y, box.w, box.h}},
                                          [&] { return makeStamp(quad, footprint, box); });
-
-        SDL_Texture* texture = stamp.texture.handle.get();
-        const Uint8 alpha = channelByte(quad.tint.a);
-        const bool hidesAll = stamp.opaque && alpha == 255 && quad.blend == Blend::normal;
-        SDL_SetTextureBlendMode(texture, hidesAll ? SDL_BLENDMODE_NONE : modeOf(quad.blend));
-        SDL_SetTextureColorMod(texture, channelByte(quad.tint.r), channelByte(quad.tint.g), channelByte(quad.tint.b));
-        SDL_SetTextureAlphaMod(texture, alpha);
-        SDL_RenderCopy(renderer_, texture, nullptr, &box);
+        press(stamp, box, shown, Blitter(quad.tint, quad.blend));
     }
 
     void fill(const Bounds& box, Color color, Blend blend) override {
         const int left = rounded(box.left);
         const int top = rounded(box.top);
         const SDL_Rect area{left, top, rounded(box.right) - left, rounded(box.bottom) - top};
-        if (SDL_RectEmpty(&area)) return;
-        const Uint8 alpha = channelByte(color.a);
-        SDL_SetRenderDrawBlendMode(renderer_,
-                                   alpha == 255 && blend == Blend::normal ? SDL_BLENDMODE_NONE : modeOf(blend));
-        SDL_SetRenderDrawColor(renderer_, channelByte(color.r), channelByte(color.g), channelByte(color.b), alpha);
-        SDL_RenderFillRect(renderer_, &area);
+        SDL_Rect shown{};
+        if (!SDL_IntersectRect(&area, &screen_, &shown)) return;
+        const Blitter blitter(color, blend);
+        for (int y = shown.y; y < shown.y + shown.h; ++y)
+            blitter.row(whiteRow_.data(), pixelAt(shown.x, y), shown.w);
     }
 
-    void endFrame() override { stamps_.endFrame(); }
+    void endFrame() override {
+        SDL_UnlockTexture(frame_.get());
+        SDL_RenderCopy(renderer_, frame_.get(), nullptr, nullptr);
+        stamps_.endFrame();
+    }
+
     std::size_t textureBytes() const override { return stamps_.bytes(); }
 
 private:
-    struct Stamp {
-        Texture texture;
-        bool opaque;
+    std::uint32_t* pixelAt(int x, int y) const { return static_cast<std::uint32_t*>(memory_) + y * (pitch_ / 4) + x; }
 
-        std::size_t bytes() const { return texture.bytes(); }
-    };
-
-    static SDL_BlendMode modeOf(Blend blend) { return blend == Blend::add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
-
-    bool clipToScreen(SDL_Rect& box) const {
-        SDL_Rect screen{};
-        SDL_GetRendererOutputSize(renderer_, &screen.w, &screen.h);
-        const SDL_Rect whole = box;
-        return SDL_IntersectRect(&whole, &screen, &box);
-    }
-
-    Stamp makeStamp(const Quad& quad, const Footprint& footprint, const SDL_Rect& box) const {
-        const auto& [corner, across, down] = footprint;
-        const double w = quad.part.w;
-        const double h = quad.part.h;
-        const Transform map{across.x / w,
-                            across.y / w,
-                            down.x / h,
-                            down.y / h,
-                            static_cast<double>(corner.x - box.x),
-                            static_cast<double>(corner.y - box.y)};
-        Bitmap bitmap = resampled(quad.source.bitmap, quad.part, map, box.w, box.h, !footprint.upright());
-        const bool opaque = straighten(bitmap);
-        return {Texture(renderer_, bitmap, opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888), opaque};
+    void press(const Stamp& stamp, const SDL_Rect& box, const SDL_Rect& shown, const Blitter& blitter) const {
+        for (int y = shown.y; y < shown.y + shown.h; ++y) {
+            const Stamp::Row& row = stamp.rows[static_cast<std::size_t>(y - box.y)];
+            const int start = box.x + row.first;
+            const int left = std::max(start, 0);
+            const int count = std::min(start + row.count, screen_.w) - left;
+            if (count <= 0) continue;
+            const std::uint32_t* from = &stamp.pixels[row.start] + (left - start);
+            if (row.opaque && blitter.isPlain())
+                std::copy_n(from, count, pixelAt(left, y));
+            else
+                blitter.row(from, pixelAt(left, y), count);
+        }
     }
 
     SDL_Renderer* renderer_;
+    SDL_Rect screen_{};
+    SdlTexture frame_;
+    void* memory_ = nullptr;
+    int pitch_ = 0;
+    std::vector<std::uint32_t> whiteRow_;
     DrawCache<Numbers<13>, Stamp> stamps_{kStampBudget};
 };
 

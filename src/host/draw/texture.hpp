@@ -7,9 +7,9 @@ namespace dunmarrow {
 
 // A bitmap handed to an SDL renderer. It holds no texture when the renderer refused it.
 struct Texture {
-    Texture(SDL_Renderer* renderer, const Bitmap& bitmap, Uint32 format = SDL_PIXELFORMAT_ARGB8888)
-        : handle(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, bitmap.w, bitmap.h)), w(bitmap.w),
-          h(bitmap.h) {
+    Texture(SDL_Renderer* renderer, const Bitmap& bitmap)
+        : handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.w, bitmap.h)),
+          w(bitmap.w), h(bitmap.h) {
         if (handle) SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(), w * 4);
     }
 
