@@ -4,6 +4,7 @@
 #include "app/scenes.hpp"
 #include "app/start_up.hpp"
 #include "battle/field/battle_save.hpp"
+#include "devtools/devtools.hpp"
 #include "engine/log.hpp"
 #include "services/game.hpp"
 
@@ -22,6 +23,7 @@ App::App(Platform& platform, BuildSwitches options) : game_(std::make_unique<Gam
 
     startUp_ = std::make_unique<StartUp>(game);
     if (!game.console.available()) return;
+    startDevtools(game);
     startUp_->begin();
 
     const BuildSwitches& build = game.options;

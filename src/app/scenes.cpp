@@ -10,6 +10,7 @@
 #include "campaign/screen_map.hpp"
 #include "campaign/screen_menu.hpp"
 #include "campaign/screen_more.hpp"
+#include "devtools/devtools.hpp"
 #include "kingdom/screen_city.hpp"
 #include "services/game.hpp"
 
@@ -27,6 +28,12 @@ std::unique_ptr<Scene> make(Game& game, const SceneParams& params) {
         return std::make_unique<Screen>(game);
 }
 
+std::unique_ptr<Scene> makeBattle(Game& game, const SceneParams& params) {
+    auto battle = std::make_unique<screenGame>(game, params);
+    addDevtools(*battle);
+    return battle;
+}
+
 } // namespace
 
 std::unique_ptr<Scene> makeScene(Game& game, SceneId id, const SceneParams& params) {
@@ -34,7 +41,7 @@ std::unique_ptr<Scene> makeScene(Game& game, SceneId id, const SceneParams& para
     case SceneId::screenMenu: return make<screenMenu>(game, params);
     case SceneId::screenMap: return make<screenMap>(game, params);
     case SceneId::screenLevelOver: return make<screenLevelOver>(game, params);
-    case SceneId::screenGame: return make<screenGame>(game, params);
+    case SceneId::screenGame: return makeBattle(game, params);
     case SceneId::screenCity: return make<screenCity>(game, params);
     case SceneId::ScreenMore: return make<ScreenMore>(game, params);
     case SceneId::screenOptions: return make<screenOptions>(game, params);

@@ -1,6 +1,8 @@
 #include "app/start_up.hpp"
 
 #include "app/embedded_data.hpp"
+#include "devtools/exports.hpp"
+#include "devtools/safe_border.hpp"
 #include "engine/files.hpp"
 #include "engine/log.hpp"
 #include "engine/ports/system.hpp"
@@ -54,7 +56,7 @@ void StartUp::runStep() {
                                        &StartUp::prepareAdvisor,  &StartUp::loadMoreGames, &StartUp::startAnalytics,
                                        &StartUp::listenForResize, &StartUp::loadProfile,   &StartUp::registerMusic,
                                        &StartUp::registerSounds,  &StartUp::openMenu,      &StartUp::startInfoPanel,
-                                       &StartUp::takeDesktopData};
+                                       &StartUp::settleGameData};
     if (stepsDone_ == kSteps.size()) return finish();
 
     (this->*kSteps[stepsDone_++])();
@@ -116,6 +118,7 @@ void StartUp::registerSounds() {
 }
 
 void StartUp::openMenu() {
+    if (game_.options.options_debug) showSaveBorder(game_);
     game_.overrideForDensity(game_.platform.system.device().density);
     game_.show_menu();
 }
@@ -124,9 +127,13 @@ void StartUp::startInfoPanel() {
     game_.info_panel().start();
 }
 
+void StartUp::settleGameData() {
+    if (game_.options.options_debug) exportGameData(game_);
+    if (game_.options.options_desctop) takeDesktopData();
+}
+
 // Desktop builds play with the game data that was compiled into them.
 void StartUp::takeDesktopData() {
-    if (!game_.options.options_desctop) return;
     game_.game_art.game_art_ini();
     const Millis began = game_.getTimer();
     game_.content.data_xml = readGameData(parseXml(embeddedGameData(), kGameDataFile));

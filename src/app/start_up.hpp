@@ -35,6 +35,7 @@ private:
     void registerSounds();
     void openMenu();
     void startInfoPanel();
+    void settleGameData();
     void takeDesktopData();
 
     Game& game_;

@@ -14,7 +14,8 @@ constexpr std::array kKeyNames{
     "buttonA"sv, "buttonB"sv, "buttonX"sv, "buttonY"sv, "buttonStart"sv, "buttonSelect"sv,
     "leftShoulderButton1"sv, "leftShoulderButton2"sv, "leftShoulderButton3"sv,
     "rightShoulderButton1"sv, "rightShoulderButton2"sv, "rightShoulderButton3"sv,
-    "back"sv, "menu"sv, "select"sv, "space"sv, "enter"sv, "deleteBack"sv, "a"sv, "d"sv, "e"sv, "q"sv, "u"sv, "y"sv,
+    "back"sv, "menu"sv, "select"sv, "space"sv, "enter"sv, "deleteBack"sv, "leftShift"sv, "leftControl"sv,
+    "a"sv, "d"sv, "e"sv, "q"sv, "u"sv, "y"sv,
 };
 // clang-format on
 static_assert(kKeyNames.size() == static_cast<std::size_t>(Key::y) + 1);

@@ -29,7 +29,7 @@ enum class Key {
     buttonA, buttonB, buttonX, buttonY, buttonStart, buttonSelect,
     leftShoulderButton1, leftShoulderButton2, leftShoulderButton3,
     rightShoulderButton1, rightShoulderButton2, rightShoulderButton3,
-    back, menu, select, space, enter, deleteBack, a, d, e, q, u, y,
+    back, menu, select, space, enter, deleteBack, leftShift, leftControl, a, d, e, q, u, y,
 };
 // clang-format on
 

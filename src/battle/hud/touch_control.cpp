@@ -132,6 +132,10 @@ bool TouchControl::touchHandler(const TouchEvent& event) {
     const Point at = event.position();
     if (event.phase == TouchPhase::began) {
         if (const auto stale = touches_.extract(event.id)) stale.mapped()->callOff();
+        if (auto claimed = firstClaim ? firstClaim(at) : nullptr) {
+            touches_[event.id] = std::move(claimed);
+            return true;
+        }
         BarIcon* icon = getNearestFaceItem(at);
         touches_[event.id] = icon ? gestureOnIcon(*icon, at) : gestureOnField(at);
         return icon != nullptr;

@@ -26,8 +26,10 @@ public:
     TouchControl(Game& game, Field& field, Hud& hud);
 
     TouchList faceItems;
+    // When it is set, it is offered every touch that lands before the icons and the field are. Null declines.
+    std::function<std::unique_ptr<Gesture>(Point at)> firstClaim;
 
-    // True when the touch has landed on an icon.
+    // True when the touch has landed on an icon, or is claimed.
     bool touchHandler(const TouchEvent& event);
     // Drops what every finger holds, as when the battle is paused under them.
     void callOffAll();

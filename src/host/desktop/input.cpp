@@ -25,6 +25,8 @@ Key keyboardKey(SDL_Scancode code) {
     case SDL_SCANCODE_KP_ENTER: return Key::enter;
     case SDL_SCANCODE_BACKSPACE: return Key::deleteBack;
     case SDL_SCANCODE_APPLICATION: return Key::menu;
+    case SDL_SCANCODE_LSHIFT: return Key::leftShift;
+    case SDL_SCANCODE_LCTRL: return Key::leftControl;
     case SDL_SCANCODE_A: return Key::a;
     case SDL_SCANCODE_D: return Key::d;
     case SDL_SCANCODE_E: return Key::e;

@@ -85,6 +85,21 @@ void addController(Album& album, const std::string& folder) {
     album.icon(folder + "r1", kPadButton, [](Brush b) { leftShoulder(b.mirrored()); });
 }
 
+void addDecorEditor(Album& album) {
+    const Shape arrows = (area("M0 -48 L17 -27 L-17 -27 Z") + box(0, -14, 11, 30)).around(4);
+    const Shape swap = (area("M44 -18 L18 -40 L18 4 Z") + box(-10, -18, 60, 13)).around(2);
+    const Shape copies = (box(-11, -11, 50, 50, 6) - box(11, 11, 62, 62, 10)) + box(11, 11, 50, 50, 6);
+    const auto add = [&](const std::string& name, const Finish& face, const Shape& sign) {
+        album.icon("image/editor/" + name, kMenuButton, button(face, sign));
+    };
+    add("mode_none", kOak, ring(0, 0, 32, 12) + line("M-22 22 L22 -22", 12));
+    add("mode_add", kBlue, plusSign());
+    add("mode_move", kBlue, arrows);
+    add("mode_change", kBlue, swap);
+    add("mode_clone", kBlue, copies);
+    add("save", kEmerald, downloadSign());
+}
+
 } // namespace
 
 void addButtons(Album& album) {
@@ -115,6 +130,8 @@ void addButtons(Album& album) {
     menuButton("btn_credits", button(kOak, scroll));
     menuButton("btn_twitter", button(kBlue, speechBubble));
     menuButton("btn_gpgs", button(kPurple, gamepadSign()));
+
+    addDecorEditor(album);
 
     album.icon("mobiles/AppStore", 60, storeBadge(kPurple, 58));
     album.icon("mobiles/GooglePlay", 60, storeBadge(kGreen, 44));

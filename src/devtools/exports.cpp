@@ -1,0 +1,43 @@
+#include "devtools/exports.hpp"
+
+#include "engine/files.hpp"
+#include "engine/strings.hpp"
+#include "engine/xml_json.hpp"
+#include "kit/shell.hpp"
+
+#include <fmt/format.h>
+
+namespace dunmarrow {
+
+namespace {
+
+// A text as it stands between apostrophes.
+std::string escaped(std::string_view text) {
+    return replaceAll(replaceAll(text, "\\", "\\\\"), "'", "\\'");
+}
+
+} // namespace
+
+// The module has places for the levels and the perks, but these are always read from their own files.
+void exportGameData(Shell& shell) {
+    shell.game_art.game_art_ini();
+    const xml_node tree = parseXml(shell.platform.resources.require(kGameDataFile), kGameDataFile);
+    shell.saveFile("temp_data.xml", fmt::format("local obj = {{}};\r"
+                                                "obj.data_str='{}';\r"
+                                                "obj.maps_str='null';\r"
+                                                "obj.perks_str='[]';\r"
+                                                "return obj;",
+                                                escaped(xmlToJson(tree))));
+}
+
+void exportUntranslated(Shell& shell) {
+    const korviLang& language = shell.language;
+    if (language.current_id() == "en") return;
+    std::vector<std::string> lines;
+    for (const auto& [key, english] : language.langObjEn())
+        if (!english.empty() && !language.get_bol(key)) lines.push_back(fmt::format("{}=\"{}\"", key, english));
+    std::ranges::sort(lines);
+    shell.saveFile("lang_un_" + language.current_id() + ".txt", fmt::format("{}", fmt::join(lines, "\r")));
+}
+
+} // namespace dunmarrow
