@@ -90,7 +90,8 @@ void DecorEditor::addMenuEntries() {
     for (const char* mode : kModes)
         states.push_back({mode, fmt::format("image/editor/mode_{}.png", mode), {}});
     korviOptions& menu = hud_.pause.menu;
-    menu.addExtSwitch(std::move(states), [this] { editorDecorSwith(); }, [this] { return editorDecorSwithGet(); });
+    menu.addExtSwitch(
+        std::move(states), [this] { editorDecorSwith(); }, [this] { return editorDecorSwithGet(); });
     menu.addExtButton("save_decors", "image/editor/save.png", [this] { saveDecors(); });
 }
 

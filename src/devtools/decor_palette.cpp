@@ -48,7 +48,8 @@ screenGameFaceDecors::screenGameFaceDecors(Shell& shell) : Group(shell.stage), s
 
 void screenGameFaceDecors::update() {
     const double sg = shell_.scaleGraphics;
-    const Point border = Point{1.0 * shell_.options.options_save_border_w, 1.0 * shell_.options.options_save_border_h} * sg;
+    const Point border =
+        Point{1.0 * shell_.options.options_save_border_w, 1.0 * shell_.options.options_save_border_h} * sg;
     const Point corner = border + Point{kMenuRoom * sg, 0};
     const double scale = std::min(1.0, (shell_.W - border.x - corner.x) / (kStripLength + kCell));
     setScale(scale);

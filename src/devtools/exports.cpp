@@ -16,12 +16,24 @@ std::string escaped(std::string_view text) {
     return replaceAll(replaceAll(text, "\\", "\\\\"), "'", "\\'");
 }
 
+// The game data as the game sees it: an item with an action has the first of its values as its range.
+xml_node gameDataTree(const Resources& resources) {
+    xml_node tree = parseXml(resources.require(kGameDataFile), kGameDataFile);
+    for (xml_node& section : tree.child) {
+        if (section.name != "items") continue;
+        for (xml_node& item : section.child)
+            if (const std::string* action = item.find("action"))
+                item.properties.emplace_back("range", action->substr(0, action->find(',')));
+    }
+    return tree;
+}
+
 } // namespace
 
 // The module has places for the levels and the perks, but these are always read from their own files.
 void exportGameData(Shell& shell) {
     shell.game_art.game_art_ini();
-    const xml_node tree = parseXml(shell.platform.resources.require(kGameDataFile), kGameDataFile);
+    const xml_node tree = gameDataTree(shell.platform.resources);
     shell.saveFile("temp_data.xml", fmt::format("local obj = {{}};\r"
                                                 "obj.data_str='{}';\r"
                                                 "obj.maps_str='null';\r"

@@ -6,6 +6,7 @@
 #include "kit/shell.hpp"
 
 #include <cmath>
+#include <fmt/format.h>
 
 namespace dunmarrow {
 
@@ -23,7 +24,6 @@ constexpr double kFontSize = 18;
 constexpr double kOffsetTextY = 64;
 constexpr double kPoseTextY = 86;
 
-constexpr UnitType kDefaultType = UnitType::skelet;
 constexpr Act kPanelActs[]{Act::attack,       Act::go,         Act::death,       Act::idle,
                            Act::super_attack, Act::mutationin, Act::mutationout, Act::muz};
 
@@ -131,7 +131,7 @@ void objUnitTest::refreshTexts() {
 }
 
 void addOffsetEditors(Shell& shell, Group& parent) {
-    const UnitType type = shell.editor_selected_unit.value_or(kDefaultType);
+    const UnitType type = shell.editor_selected_unit.value_or(UnitType::pirate);
     const Point first = shell.centre() - Point{kPanelsInRow - 1, 1} * (kPanelPitch / 2);
     for (int i = 0; const Act act : kPanelActs) {
         const auto [row, column] = std::div(i++, kPanelsInRow);

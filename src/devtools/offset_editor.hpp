@@ -42,7 +42,7 @@ private:
 };
 
 // Spreads a panel for each of eight acts around the middle of the screen, all for the type last chosen in the
-// bestiary.
+// bestiary, or else for the test type.
 void addOffsetEditors(Shell& shell, Group& parent);
 
 } // namespace dunmarrow

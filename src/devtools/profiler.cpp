@@ -21,8 +21,9 @@ constexpr std::size_t kMegabyte = 1024 * 1024;
 } // namespace
 
 korviProfiling::korviProfiling(Shell& shell)
-    : Group(shell.stage), shell_(shell), fps_(addRow(0, "")), heap_{addRow(1, "")}, textures_{addRow(2, "")},
-      nodes_{addRow(3, "---")}, listeners_{addRow(4, "---")} {
+    : Group(shell.stage), shell_(shell),
+      fps_(addRow(0, "")), heap_{addRow(1, "")}, textures_{addRow(2, "")}, nodes_{addRow(3, "---")}, listeners_{addRow(
+                                                                                                         4, "---")} {
     addRect({kPanel.w / 2, kPanel.h / 2}, kPanel, kBlack.withAlpha(kOpacity)).toBack();
     setPosition({shell.W - kFromRight, kFromTop});
     shell.stage.resized.connect(*this, [this] { after(0, [this] { x = shell_.W - kFromRight; }); });

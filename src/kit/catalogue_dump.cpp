@@ -66,8 +66,10 @@ std::string unitLine(const UnitData& unit) {
 
 std::string catalogueDump() {
     std::string xml = "<data>\r<units>\r";
-    for (const UnitData& unit : unitList())
+    for (const UnitData& unit : unitList()) {
         xml += unitLine(unit);
+        if (unit.uid == kFightingTypeCount) xml += unitLine(testType());
+    }
     return xml + "\r</units>\r</data>";
 }
 

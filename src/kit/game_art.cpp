@@ -126,7 +126,7 @@ void ostrelArt::announceLoaded() {
 const UnitArt& ostrelArt::loadData(UnitType type) {
     UnitArt& art = units_[type];
     if (art.image) return art;
-    const std::string& id = unitData(type).id;
+    const std::string& id = unitData(type).sprite_id;
     art.image = shell_.stage.pictures.loadSheet("image/units/" + id + ".png");
     if (art.image && !art.sequences) art = buildUnitArt(art.image, id);
     return art;

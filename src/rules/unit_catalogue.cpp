@@ -4,7 +4,20 @@
 
 namespace dunmarrow {
 
+// It borrows the figure that has the most acts.
+const UnitData& testType() {
+    static const UnitData type = [] {
+        UnitData unit = unitData(UnitType::goblin_sniper);
+        unit.type = UnitType::pirate;
+        unit.id = "pirate";
+        unit.uid = kFightingTypeCount + 1;
+        return unit;
+    }();
+    return type;
+}
+
 const UnitData& unitData(UnitType type) {
+    if (type == UnitType::pirate) return testType();
     return unitList().at(static_cast<std::size_t>(type) - 1);
 }
 

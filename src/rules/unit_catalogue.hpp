@@ -101,6 +101,9 @@ struct UnitData : UnitTraits {
 // Every type in catalogue order: the fighting types by uid, then the animals.
 const std::vector<UnitData>& unitList();
 
+// The type on which a debug build tries out animations. It is in no list, and no id or uid finds it.
+const UnitData& testType();
+
 const UnitData& unitData(UnitType type);
 
 // These give null for what the catalogue lacks.

@@ -55,6 +55,9 @@ enum class UnitType : std::uint8_t {
     tornado,
     fox,
     magic_camouflage,
+
+    // Only the tools of a debug build know this one.
+    pirate,
 };
 
 inline constexpr int kFightingTypeCount = 42;

@@ -39,6 +39,7 @@ void IconBar::rebuild() {
 BarIcon& IconBar::list(BarIcon& icon) {
     icons_.push_back(&icon);
     place(icons_.size() - 1);
+    if (blocked_) icon.shade(1);
     if (onAdded) onAdded(icon);
     return icon;
 }
@@ -93,6 +94,7 @@ void screenGameFaceSpells::ini() {
 }
 
 void screenGameFaceSpells::turn(Millis dt, double silver) {
+    if (blocked()) return;
     for (BarIcon* icon : icons())
         icon->turn(dt, silver);
 }
