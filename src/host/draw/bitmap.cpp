@@ -1,10 +1,5 @@
 #include "host/draw/bitmap.hpp"
 
-#include "engine/log.hpp"
-#include "host/sdl.hpp"
-
-#include <SDL_image.h>
-
 #include <cmath>
 
 namespace dunmarrow {
@@ -38,11 +33,11 @@ Wide average(Wide sum, unsigned count) {
     return result;
 }
 
-Wide sample(const Bitmap& source, PixelRect part, Point at) {
-    const int u = static_cast<int>(std::clamp(at.x - 0.5, 0.0, part.w - 1.0) * 256);
-    const int v = static_cast<int>(std::clamp(at.y - 0.5, 0.0, part.h - 1.0) * 256);
-    const int left = part.x + (u >> 8);
-    const int top = part.y + (v >> 8);
+Wide sample(const Bitmap& source, Point at) {
+    const int u = static_cast<int>(std::clamp(at.x - 0.5, 0.0, source.w - 1.0) * 256);
+    const int v = static_cast<int>(std::clamp(at.y - 0.5, 0.0, source.h - 1.0) * 256);
+    const int left = u >> 8;
+    const int top = v >> 8;
     const int right = left + ((u & 255) != 0);
     const int bottom = top + ((v & 255) != 0);
     return mix(mix(widen(source.at(left, top)), widen(source.at(right, top)), u & 255),
@@ -74,39 +69,14 @@ Bitmap blurredAlong(const Bitmap& source, int dx, int dy) {
 
 } // namespace
 
-Bitmap decodeImage(const std::string& file) {
-    SdlSurface surface(IMG_Load(file.c_str()));
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) {
-        logLine("decodeImage: {}: {}", file, SDL_GetError());
-        return {};
-    }
-    Bitmap bitmap(surface->w, surface->h);
-    for (int y = 0; y < bitmap.h; ++y) {
-        const auto* rgba = static_cast<const std::uint8_t*>(surface->pixels) + long{y} * surface->pitch;
-        for (int x = 0; x < bitmap.w; ++x, rgba += 4) {
-            const std::uint32_t alpha = rgba[3];
-            if (alpha == 0) continue;
-            const Wide opaque = widen(0xFF000000 | rgba[0] << 16 | rgba[1] << 8 | rgba[2]);
-            bitmap.at(x, y) = narrow(mix(0, opaque, alpha + (alpha >> 7)));
-        }
-    }
-    return bitmap;
+Bitmap filtered(Bitmap source, Filter filter) {
+    if (filter == Filter::blur) return blurredAlong(blurredAlong(source, 1, 0), 0, 1);
+    for (std::uint32_t& pixel : source.pixels)
+        pixel = greyPixel((77 * (pixel >> 16 & 255) + 150 * (pixel >> 8 & 255) + 29 * (pixel & 255)) >> 8, pixel >> 24);
+    return source;
 }
 
-Bitmap filtered(const Bitmap& source, PixelRect part, Filter filter) {
-    Bitmap result(part.w, part.h);
-    for (int y = 0; y < part.h; ++y)
-        for (int x = 0; x < part.w; ++x) {
-            const std::uint32_t pixel = source.at(part.x + x, part.y + y);
-            const std::uint32_t luma = (77 * (pixel >> 16 & 255) + 150 * (pixel >> 8 & 255) + 29 * (pixel & 255)) >> 8;
-            result.at(x, y) = filter == Filter::greyScale ? greyPixel(luma, pixel >> 24) : pixel;
-        }
-    return filter == Filter::blur ? blurredAlong(blurredAlong(result, 1, 0), 0, 1) : result;
-}
-
-Bitmap resampled(const Bitmap& source, PixelRect part, const Transform& map, int w, int h, bool softEdges) {
+Bitmap resampled(const Bitmap& source, const Transform& map, int w, int h, bool softEdges) {
     const Transform back = map.inverse();
     const int tapsX = tapsFor(std::hypot(back.a, back.b));
     const int tapsY = tapsFor(std::hypot(back.c, back.d));
@@ -114,16 +84,16 @@ Bitmap resampled(const Bitmap& source, PixelRect part, const Transform& map, int
     const double stepV = std::hypot(back.b, back.d);
 
     const auto colourAt = [&](int x, int y) {
-        if (tapsX * tapsY == 1) return sample(source, part, back.apply(Point{x + 0.5, y + 0.5}));
+        if (tapsX * tapsY == 1) return sample(source, back.apply(Point{x + 0.5, y + 0.5}));
         Wide sum = 0;
         for (int j = 0; j < tapsY; ++j)
             for (int i = 0; i < tapsX; ++i)
-                sum += sample(source, part, back.apply(Point{x + (i + 0.5) / tapsX, y + (j + 0.5) / tapsY}));
+                sum += sample(source, back.apply(Point{x + (i + 0.5) / tapsX, y + (j + 0.5) / tapsY}));
         return average(sum, static_cast<unsigned>(tapsX * tapsY));
     };
     const auto softColourAt = [&](int x, int y) {
         const Point at = back.apply(Point{x + 0.5, y + 0.5});
-        const double inside = coverage(at.x, part.w, stepU) * coverage(at.y, part.h, stepV);
+        const double inside = coverage(at.x, source.w, stepU) * coverage(at.y, source.h, stepV);
         return inside > 0 ? mix(0, colourAt(x, y), static_cast<unsigned>(inside * 256)) : 0;
     };
 

@@ -4,7 +4,7 @@
 #include "engine/transform.hpp"
 
 #include <cstdint>
-#include <string>
+
 #include <vector>
 
 namespace dunmarrow {
@@ -26,23 +26,18 @@ struct Bitmap {
 
     std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * w + x]; }
     std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * w + x]; }
-    PixelRect whole() const { return {0, 0, w, h}; }
-    std::size_t bytes() const { return pixels.size() * sizeof(std::uint32_t); }
 };
 
 constexpr std::uint32_t greyPixel(std::uint32_t level, std::uint32_t alpha) {
     return alpha << 24 | level * 0x010101;
 }
 
-// An empty bitmap when the file does not decode. May be called from any thread.
-Bitmap decodeImage(const std::string& file);
+// A grey or a blurred copy.
+Bitmap filtered(Bitmap source, Filter filter);
 
-// A copy of one part, grey or blurred.
-Bitmap filtered(const Bitmap& source, PixelRect part, Filter filter);
-
-// One part as it looks through a map from its own pixels to those of a new bitmap, smoothly filtered. With
+// A bitmap as it looks through a map from its own pixels to those of a new one, smoothly filtered. With
 // `softEdges` its border is anti-aliased; without, the result is filled to its rim.
-Bitmap resampled(const Bitmap& source, PixelRect part, const Transform& map, int w, int h, bool softEdges);
+Bitmap resampled(const Bitmap& source, const Transform& map, int w, int h, bool softEdges);
 
 // A white rounded rectangle, or its outline when `stroke` is above 0, in the middle of a clear margin.
 Bitmap roundedRectMask(double w, double h, double radius, double stroke);

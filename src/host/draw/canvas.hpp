@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/draw/bitmap.hpp"
+#include "host/draw/packed_bitmap.hpp"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ namespace dunmarrow {
 // A bitmap with a number that no other bitmap of the run has, by which a canvas knows it again.
 struct Source {
     int id = 0;
-    Bitmap bitmap;
+    PackedBitmap bitmap;
 
     std::size_t bytes() const { return bitmap.bytes(); }
 };

@@ -8,9 +8,15 @@ namespace {
 
 constexpr std::size_t kTextureBudget = 192 * kMegabyte;
 
+PackedBitmap whitePixel() {
+    Bitmap bitmap(1, 1);
+    bitmap.at(0, 0) = greyPixel(255, 255);
+    return PackedBitmap(bitmap);
+}
+
 class GpuCanvas final : public Canvas {
 public:
-    explicit GpuCanvas(SDL_Renderer* renderer) : renderer_(renderer) { white_.bitmap.at(0, 0) = greyPixel(255, 255); }
+    explicit GpuCanvas(SDL_Renderer* renderer) : renderer_(renderer) {}
 
     void beginFrame(int, int) override {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -51,7 +57,7 @@ public:
     std::size_t textureBytes() const override { return textures_.bytes(); }
 
 private:
-    Texture upload(const Bitmap& bitmap) const {
+    Texture upload(const PackedBitmap& bitmap) const {
         Texture texture(renderer_, bitmap);
         SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
         SDL_SetTextureBlendMode(texture.handle.get(),
@@ -69,7 +75,7 @@ private:
 
     SDL_Renderer* renderer_;
     DrawCache<Numbers<1>, Texture> textures_{kTextureBudget};
-    Source white_{-1, Bitmap(1, 1)};
+    Source white_{-1, whitePixel()};
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> batch_;
 };

@@ -9,10 +9,11 @@ namespace dunmarrow {
 
 namespace {
 constexpr std::size_t kSmallPicture = kMegabyte / 2; // quicker to decode than to hand to a thread
-constexpr std::size_t kReleasedBudget = 24 * kMegabyte;
+constexpr std::size_t kReleasedBudget = 32 * kMegabyte;
+constexpr unsigned kMostDecoders = 4; // each holds a whole unpacked picture while it works
 } // namespace
 
-PictureStore::PictureStore() {
+PictureStore::PictureStore() : freeDecoders_(std::clamp(std::thread::hardware_concurrency() / 2, 1u, kMostDecoders)) {
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); // before any thread could race to do it
     // Left to itself the allocator comes to keep even whole sheets after they are freed, once for each thread.
     mallopt(M_MMAP_THRESHOLD, kMegabyte);
@@ -28,13 +29,26 @@ PictureStore::Entry& PictureStore::entryFor(const std::shared_ptr<const Picture>
     if (isNew) {
         entry.source.id = sourceIdOf(*picture);
         entry.bytes = static_cast<std::size_t>(picture->pixelsWide) * picture->pixelsHigh * 4;
-        entry.pending =
-            std::async(inBackground && entry.bytes > kSmallPicture ? std::launch::async : std::launch::deferred,
-                       decodeImage, picture->file);
+        if (inBackground && entry.bytes > kSmallPicture)
+            entry.pending = std::async(std::launch::async, [this, file = picture->file] { return decodeInTurn(file); });
+        else
+            entry.pending = std::async(std::launch::deferred, PackedBitmap::decode, picture->file);
     }
     if (entry.picture.expired()) entry.picture = picture;
     entry.lastUse = frame_;
     return entry;
+}
+
+PackedBitmap PictureStore::decodeInTurn(const std::string& file) {
+    std::unique_lock lock(decodersMutex_);
+    decoderFreed_.wait(lock, [this] { return freeDecoders_ > 0; });
+    --freeDecoders_;
+    lock.unlock();
+    PackedBitmap bitmap = PackedBitmap::decode(file);
+    lock.lock();
+    ++freeDecoders_;
+    decoderFreed_.notify_one();
+    return bitmap;
 }
 
 void PictureStore::prefetch(const std::shared_ptr<const Picture>& picture) {
@@ -44,8 +58,9 @@ void PictureStore::prefetch(const std::shared_ptr<const Picture>& picture) {
 const Source& PictureStore::get(const std::shared_ptr<const Picture>& picture) {
     Entry& entry = entryFor(picture, false);
     if (entry.pending.valid()) {
-        Bitmap bitmap = entry.pending.get();
-        if (bitmap.w == picture->pixelsWide && bitmap.h == picture->pixelsHigh) entry.source.bitmap = std::move(bitmap);
+        PackedBitmap bitmap = entry.pending.get();
+        if (bitmap.whole() == PixelRect{0, 0, picture->pixelsWide, picture->pixelsHigh})
+            entry.source.bitmap = std::move(bitmap);
     }
     return entry.source;
 }

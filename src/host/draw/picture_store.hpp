@@ -2,7 +2,9 @@
 
 #include "host/draw/canvas.hpp"
 
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <unordered_map>
 
 namespace dunmarrow {
@@ -25,7 +27,7 @@ public:
 private:
     struct Entry {
         std::weak_ptr<const Picture> picture;
-        std::future<Bitmap> pending;
+        std::future<PackedBitmap> pending;
         Source source;
         std::size_t bytes = 0;
         long lastUse = 0;
@@ -34,7 +36,11 @@ private:
     };
 
     Entry& entryFor(const std::shared_ptr<const Picture>& picture, bool inBackground);
+    PackedBitmap decodeInTurn(const std::string& file);
 
+    std::mutex decodersMutex_;
+    std::condition_variable decoderFreed_;
+    unsigned freeDecoders_;
     std::unordered_map<int, Entry> entries_;
     long frame_ = 0;
 };

@@ -118,11 +118,11 @@ void Renderer::drawPicture(const std::shared_ptr<const Picture>& picture, PixelR
     const Bounds box{0, 0, static_cast<double>(part.w), static_cast<double>(part.h)};
     if (part.w == 0 || part.h == 0 || !onScreen(toScreen.apply(box))) return;
     const Source& source = pictures_.get(picture);
-    if (source.bitmap.pixels.empty()) return;
+    if (source.bitmap.whole().w == 0) return;
     if (filter == Filter::none) return canvas_->draw({source, part, toScreen, tint, blend});
 
     const Source& changed = filtered_.get({{source.id, part.x, part.y, part.w, part.h, static_cast<int>(filter)}},
-                                          [&] { return newSource(filtered(source.bitmap, part, filter)); });
+                                          [&] { return newSource(filtered(source.bitmap.unpack(part), filter)); });
     canvas_->draw({changed, changed.bitmap.whole(), toScreen, tint, blend});
 }
 
@@ -191,13 +191,14 @@ void Renderer::drawMask(const Transform& centre, Size size, double radius, doubl
 // For bitmaps made at screen size: on whole pixels, where they stay crisp.
 void Renderer::drawCentred(const Source& source, const Transform& centre, double pixelsPerUnit, Color tint,
                            Blend blend) {
-    const Point corner = Point{-source.bitmap.w / 2.0, -source.bitmap.h / 2.0} / pixelsPerUnit;
+    const PixelRect whole = source.bitmap.whole();
+    const Point corner = Point{-whole.w / 2.0, -whole.h / 2.0} / pixelsPerUnit;
     Transform toScreen = moved(centre, corner, 1 / pixelsPerUnit);
     if (isUpright(toScreen)) {
         toScreen.tx = std::round(toScreen.tx);
         toScreen.ty = std::round(toScreen.ty);
     }
-    canvas_->draw({source, source.bitmap.whole(), toScreen, tint, blend});
+    canvas_->draw({source, whole, toScreen, tint, blend});
 }
 
 // False too for a box that is not a number, or so vast that its pixels could not be counted.
@@ -206,8 +207,8 @@ bool Renderer::onScreen(const Bounds& box) const {
            box.width() < kFarthestPixel && box.height() < kFarthestPixel;
 }
 
-Source Renderer::newSource(Bitmap bitmap) {
-    return {2 * madeSources_++ + 1, std::move(bitmap)};
+Source Renderer::newSource(const Bitmap& bitmap) {
+    return {2 * madeSources_++ + 1, PackedBitmap(bitmap)};
 }
 
 } // namespace dunmarrow

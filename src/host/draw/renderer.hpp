@@ -52,7 +52,7 @@ private:
     void drawMask(const Transform& centre, Size size, double radius, double stroke, Color color, Blend blend);
     void drawCentred(const Source& source, const Transform& centre, double pixelsPerUnit, Color tint, Blend blend);
     bool onScreen(const Bounds& box) const;
-    Source newSource(Bitmap bitmap);
+    Source newSource(const Bitmap& bitmap);
 
     SDL_Renderer* target_;
     Typesetter& typesetter_;

@@ -46,36 +46,8 @@ Footprint footprintOf(const Quad& quad) {
             {side(map.tx, map.c * quad.part.h), side(map.ty, map.d * quad.part.h)}};
 }
 
-// A quad at the size and angle that it has on the screen. Of each row it keeps only the part that is not clear.
-struct Stamp {
-    struct Row {
-        int first;
-        int count;
-        std::uint32_t start; // in `pixels`
-        bool opaque;
-    };
-
-    explicit Stamp(const Bitmap& bitmap) {
-        const auto shows = [](std::uint32_t pixel) { return pixel != 0; };
-        rows.reserve(static_cast<std::size_t>(bitmap.h));
-        for (int y = 0; y < bitmap.h; ++y) {
-            const auto row = bitmap.pixels.begin() + long{y} * bitmap.w;
-            const auto first = std::find_if(row, row + bitmap.w, shows);
-            const auto last =
-                std::find_if(std::reverse_iterator(row + bitmap.w), std::reverse_iterator(first), shows).base();
-            rows.push_back({static_cast<int>(first - row), static_cast<int>(last - first),
-                            static_cast<std::uint32_t>(pixels.size()),
-                            std::all_of(first, last, [](std::uint32_t pixel) { return pixel >> 24 == 255; })});
-            pixels.insert(pixels.end(), first, last);
-        }
-        pixels.shrink_to_fit();
-    }
-
-    std::size_t bytes() const { return pixels.size() * sizeof(std::uint32_t) + rows.size() * sizeof(Row); }
-
-    std::vector<Row> rows;
-    std::vector<std::uint32_t> pixels;
-};
+// A quad at the size and angle that it has on the screen.
+using Stamp = PackedBitmap;
 
 Stamp makeStamp(const Quad& quad, const Footprint& footprint, const SDL_Rect& box) {
     const auto& [corner, across, down] = footprint;
@@ -83,7 +55,7 @@ Stamp makeStamp(const Quad& quad, const Footprint& footprint, const SDL_Rect& bo
     const double h = quad.part.h;
     const Point start{static_cast<double>(corner.x - box.x), static_cast<double>(corner.y - box.y)};
     const Transform map{across.x / w, across.y / w, down.x / h, down.y / h, start.x, start.y};
-    return Stamp(resampled(quad.source.bitmap, quad.part, map, box.w, box.h, !footprint.upright()));
+    return Stamp(resampled(quad.source.bitmap.unpack(quad.part), map, box.w, box.h, !footprint.upright()));
 }
 
 // Paints the frame into a texture's memory and hands SDL that one texture. SDL's own software blitters go a
@@ -140,18 +112,14 @@ private:
     std::uint32_t* pixelAt(int x, int y) const { return static_cast<std::uint32_t*>(memory_) + y * (pitch_ / 4) + x; }
 
     void press(const Stamp& stamp, const SDL_Rect& box, const SDL_Rect& shown, const Blitter& blitter) const {
-        for (int y = shown.y; y < shown.y + shown.h; ++y) {
-            const Stamp::Row& row = stamp.rows[static_cast<std::size_t>(y - box.y)];
-            const int start = box.x + row.first;
-            const int left = std::max(start, 0);
-            const int count = std::min(start + row.count, screen_.w) - left;
-            if (count <= 0) continue;
-            const std::uint32_t* from = &stamp.pixels[row.start] + (left - start);
-            if (row.opaque && blitter.isPlain())
-                std::copy_n(from, count, pixelAt(left, y));
-            else
-                blitter.row(from, pixelAt(left, y), count);
-        }
+        for (int y = shown.y; y < shown.y + shown.h; ++y)
+            stamp.forEachRun(y - box.y, -box.x, screen_.w - box.x, [&](int x, auto pixels, bool opaque) {
+                std::uint32_t* onto = pixelAt(box.x + x, y);
+                if (opaque && blitter.isPlain())
+                    std::ranges::copy(pixels, onto);
+                else
+                    blitter.row(pixels.data(), onto, static_cast<int>(pixels.size()));
+            });
     }
 
     SDL_Renderer* renderer_;

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "host/draw/bitmap.hpp"
+#include "host/draw/packed_bitmap.hpp"
 #include "host/sdl.hpp"
 
 namespace dunmarrow {
 
 // A bitmap handed to an SDL renderer. It holds no texture when the renderer refused it.
 struct Texture {
-    Texture(SDL_Renderer* renderer, const Bitmap& bitmap)
-        : handle(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.w, bitmap.h)),
-          w(bitmap.w), h(bitmap.h) {
-        if (handle) SDL_UpdateTexture(handle.get(), nullptr, bitmap.pixels.data(), w * 4);
+    Texture(SDL_Renderer* renderer, const PackedBitmap& bitmap) : w(bitmap.whole().w), h(bitmap.whole().h) {
+        handle.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h));
+        if (handle) SDL_UpdateTexture(handle.get(), nullptr, bitmap.unpack(bitmap.whole()).pixels.data(), w * 4);
     }
 
     std::size_t bytes() const { return static_cast<std::size_t>(w) * h * 4; }
