@@ -76,9 +76,14 @@ LevelObj CampaignPlayer::fight(const CampaignLevel& level, int difficulty) {
     fillRoster(level);
     enter(level, difficulty);
     const LevelObj record = autoplay(*this);
-    waitFor("screenLevelOver");
-    tapAndSettle(game().centre());
-    tapAndSettle(game().centre());
+    if (sceneName() == "screenGame") { // an enemy without a lair can ruin the kingdom, but never claims the victory
+        tapImage("btn_pause");
+        tapImage("btn_close");
+    } else {
+        waitFor("screenLevelOver");
+        tapAndSettle(game().centre());
+        tapAndSettle(game().centre());
+    }
     if (findText("No Thanks")) tapText("No Thanks");
     if (sceneName() == "screenCity") visitCity(record.win == 0);
     arriveOnMap();

@@ -12,8 +12,9 @@ namespace {
 
 constexpr Point kCastleGate{Field::kCastlePlace.x + 40, Field::kCastlePlace.y + 40};
 constexpr double kStandOff = 70; // beyond a recruit's own reach
-constexpr int kGuardBeforeCollectors = 2;
-constexpr int kArmyBeforeSaving = 14;
+constexpr double kSight = 350;
+constexpr int kGuardBeforeCollectors = 1;
+constexpr int kFairArmy = 14; // below it, recruits come before spells and monuments
 constexpr double kMonumentLoad = 3000; // what a collector takes from a treasury that holds more
 
 constexpr double kRankAndFileShare = 4;
@@ -21,8 +22,8 @@ constexpr double kSupportShare = 1.5;
 constexpr int kElitePrice = 1000;
 
 // The worth of a spell is counted in hit points.
-constexpr double kFairHitPointsPerSilver = 0.7;
-constexpr double kSpareSilver = 2500;    // with this much, the army cannot spend it all and half the worth will do
+constexpr double kFairHitPointsPerSilver = 0.75;
+constexpr double kSpareSilver = 2500;    // with this much, the army cannot spend it all and less will do
 constexpr double kWorthOfACondition = 8; // for each target and second
 constexpr double kWorthOfABody = 450;
 constexpr double kStormStrikesPerSecond = 1.25;
@@ -97,7 +98,7 @@ double worthOfCast(const Field& field, const BarIcon& icon, Point at) {
 }
 
 bool savingForMonument(const Field& field, int price) {
-    return field.goldAwaited && armySize(field) >= kArmyBeforeSaving &&
+    return field.goldAwaited && armySize(field) >= kFairArmy &&
            field.player_obj.points() - price <= kMonumentLoad;
 }
 
@@ -111,11 +112,14 @@ Point rallyPoint(const Field& field, double standOff) {
 
 std::optional<Move> chooseSpell(const Field& field, const std::vector<BarIcon*>& spells) {
     const double silver = field.player_obj.points();
-    double bestRate = kFairHitPointsPerSilver / (silver > kSpareSilver && !field.goldAwaited ? 2 : 1);
+    const bool thrifty = armySize(field) < kFairArmy || field.goldAwaited || field.ai.waiting;
+    double bestRate = kFairHitPointsPerSilver * (thrifty ? 1.4 : silver > kSpareSilver ? 0.4 : 1);
+    const double inSight = groundHeld(field, 0) + kSight;
     std::optional<Move> best;
     for (const BarIcon* icon : spells) {
         if (icon->cost > silver || icon->reload > 0) continue;
         for (const objUnit* unit : field.units) {
+            if (unit->x > inSight) continue;
             const double rate = worthOfCast(field, *icon, unit->position()) / icon->cost;
             if (rate <= bestRate) continue;
             bestRate = rate;

@@ -167,7 +167,6 @@ std::vector<Animation> grounds() {
     const auto soil = [](const char* name, Soil kind, vec2 size) {
         return flat(name, [=] { return patch(kind, size); });
     };
-    const auto way = [](const char* name, vec2 run) { return flat(name, [=] { return road(run); }); };
     return {
         soil("ground_forest", Soil::leafMould, kWide),
         soil("ground_bog", Soil::bog, kWide),
@@ -197,14 +196,17 @@ std::vector<Animation> grounds() {
              }),
         flat("pond_lava", [=] { return pool(Liquid::lava, kSmall); }),
         {"ripples", ripples, kLoopFrames, Seat::flat},
-        way("road", {120, 0}),
-        way("road_up_1", {120, -30}),
-        way("road_up_2", {120, -60}),
-        way("road_up_3", {80, -80}),
-        way("road_down_1", {120, 30}),
-        way("road_down_2", {120, 60}),
-        way("road_down_3", {80, 80}),
-        way("road_upright", {0, 80}),
+        flat("river", [] { return river(Liquid::water); }),
+        flat("river_swamp", [] { return river(Liquid::slime); }),
+        flat("river_lava", [] { return river(Liquid::lava); }),
+    };
+}
+
+std::vector<Animation> roads(const std::string& stem, Surface surface) {
+    const auto way = [&](const char* slope, vec2 run) { return flat(stem + slope, [=] { return road(surface, run); }); };
+    return {
+        way("", {120, 0}),         way("_up_1", {120, -30}),  way("_up_2", {120, -60}), way("_up_3", {80, -80}),
+        way("_down_1", {120, 30}), way("_down_2", {120, 60}), way("_down_3", {80, 80}), way("_upright", {0, 80}),
     };
 }
 
@@ -246,7 +248,7 @@ void bakeStandingDecors(Output& out) {
 }
 
 void bakeGroundDecors(Output& out) {
-    bakeSheet(out, "image/decor_2", {grounds()});
+    bakeSheet(out, "image/decor_2", {grounds(), roads("road", Surface::earth), roads("paving", Surface::stone)});
 }
 
 } // namespace bake::scenery

@@ -89,6 +89,26 @@ Tints tintsOf(Liquid liquid) {
     return {0x352c34, 0xe8401a, 0xffb02e, 0xfff0a0};
 }
 
+constexpr float kWaterline = 0.2f; // how far inside its outline a pool's shore ends
+
+// A liquid and its shore, where `depthAt` is 0 on the waterline.
+Colour waterside(Liquid liquid, vec2 point, const std::function<float(vec2)>& depthAt) {
+    const Tints tints = tintsOf(liquid);
+    const float depth = depthAt(point);
+        Colour shore = darker(rgb(tints.shore), 0.06f * noise(point * 0.3f) + 0.3f * smoothstep(-0.06f, 0.f, depth));
+        shore.a = frayed((depth + kWaterline) / 0.14f, point);
+        Colour surface = mix(rgb(tints.shallows), rgb(tints.depths),
+                             smoothstep(0.f, 0.45f, depth + 0.06f * noise(point / vec2(24, 9))));
+        surface = mix(surface, rgb(tints.glints), 0.5f * smoothstep(0.5f, 0.62f, noise(point / vec2(17, 2.4f))));
+        surface = mix(surface, rgb(tints.glints), 0.55f * (1 - smoothstep(0.015f, 0.035f, depth)));
+        surface = darker(surface, 0.4f * (1 - smoothstep(-0.02f, 0.02f, depthAt(point - vec2(1, 5)))));
+        return mix(shore, surface, smoothstep(-0.006f, 0.006f, depth));
+}
+
+void shoreStone(Canvas& canvas, vec2 spot, Liquid liquid, Random& random) {
+    pebble(canvas, spot, random.range(1.5f, 5), rgb(liquid == Liquid::lava ? 0x5a4f58 : 0xa19d98));
+}
+
 void lilyPad(Canvas& canvas, vec2 spot, bool blooms) {
     canvas.ellipse(spot + vec2(0.5f, 1), {6.5f, 3.4f}).fill(rgb(0x123c48, 0.4f));
     const Canvas::Scope scope(canvas);
@@ -148,24 +168,12 @@ Image meadow(vec2 size) {
 }
 
 Image pool(Liquid liquid, vec2 size) {
-    constexpr float kWaterline = 0.2f;
-    const Tints tints = tintsOf(liquid);
     const auto depthAt = [&](vec2 point) { return inside(point, size, 0.11f, 9 + 4 * float(liquid)) - kWaterline; };
-    Image image = flat(size, [&](vec2 point) {
-        const float depth = depthAt(point);
-        Colour shore = darker(rgb(tints.shore), 0.06f * noise(point * 0.3f) + 0.3f * smoothstep(-0.06f, 0.f, depth));
-        shore.a = frayed((depth + kWaterline) / 0.14f, point);
-        Colour surface = mix(rgb(tints.shallows), rgb(tints.depths),
-                             smoothstep(0.f, 0.45f, depth + 0.06f * noise(point / vec2(24, 9))));
-        surface = mix(surface, rgb(tints.glints), 0.5f * smoothstep(0.5f, 0.62f, noise(point / vec2(17, 2.4f))));
-        surface = mix(surface, rgb(tints.glints), 0.55f * (1 - smoothstep(0.015f, 0.035f, depth)));
-        surface = darker(surface, 0.4f * (1 - smoothstep(-0.02f, 0.02f, depthAt(point - vec2(1, 5)))));
-        return mix(shore, surface, smoothstep(-0.006f, 0.006f, depth));
-    });
+    Image image = flat(size, [&](vec2 point) { return waterside(liquid, point, depthAt); });
     strew(image, 190, [&](Canvas& canvas, vec2 spot, Random& random) {
         const float depth = depthAt(spot - size / 2.f);
         if (depth < -0.01f)
-            pebble(canvas, spot, random.range(1.5f, 5), rgb(liquid == Liquid::lava ? 0x5a4f58 : 0xa19d98));
+            shoreStone(canvas, spot, liquid, random);
         else if (liquid != Liquid::lava && depth > 0.1f && noise(spot / 40.f) > 0.15f && random.chance(0.5f))
             lilyPad(canvas, spot, liquid == Liquid::water && random.chance(0.4f));
     });
@@ -194,7 +202,7 @@ Image cropField(Crop crop, vec2 size) {
     return image;
 }
 
-Image road(vec2 run) {
+Image road(Surface surface, vec2 run) {
     constexpr float kHalfWidth = 58, kOverlap = 46, kDepthScale = 1.55f;
     const vec2 ground = run * vec2(1, kDepthScale), along = glm::normalize(ground);
     Image image = flat(glm::abs(run) + 2 * (kHalfWidth + kOverlap) * vec2(0.8f, 0.8f / kDepthScale), [&](vec2 point) {
@@ -205,12 +213,31 @@ Image road(vec2 run) {
         const float rut =
             (1 - smoothstep(2.f, 7.f, std::abs(std::abs(aside) - 16))) * (0.7f + 0.5f * noise(here / 30.f));
         Colour earth = mix(rgb(0xc9a468), rgb(0xd9b97e), 0.5f + 0.6f * fractalNoise(here / 34.f + run, 3));
+        if (surface == Surface::stone) earth = darker(soilColour(Soil::cobbles, point), 0.12f);
         earth =
             darker(earth, 0.09f * rut + 0.03f * noise(here * 0.5f) + 0.16f * smoothstep(26.f, 50.f, std::abs(aside)));
         return withAlpha(earth, frayed(edge, point) * (1 - smoothstep(6.f, kOverlap, beyond)));
     });
     strew(image, 60 + int(run.y) / 10, [](Canvas& canvas, vec2 spot, Random& random) {
         pebble(canvas, spot, random.range(0.8f, 2.3f), rgb(0xbfae92));
+    });
+    return image;
+}
+
+Image river(Liquid liquid) {
+    constexpr float kReach = 240, kOverlap = 40, kHalfWidth = 72;
+    const auto depthAt = [](vec2 point) {
+        const float turn = point.y * kTau / kReach;
+        const float aside = point.x - 16 * std::sin(turn) - 5 * std::sin(3 * turn + 1);
+        return 0.8f * (1 - std::abs(aside) / (kHalfWidth + 7 * std::sin(2 * turn))) - kWaterline;
+    };
+    Image image = flat({3 * kHalfWidth, kReach + 2 * kOverlap}, [&](vec2 point) {
+        Colour colour = waterside(liquid, point, depthAt);
+        colour.a *= 1 - smoothstep(kOverlap / 4, kOverlap, std::abs(point.y) - kReach / 2);
+        return colour;
+    });
+    strew(image, 260, [&](Canvas& canvas, vec2 spot, Random& random) {
+        if (depthAt(spot - canvas.size() / 2.f) < 0) shoreStone(canvas, spot, liquid, random);
     });
     return image;
 }

@@ -8,6 +8,7 @@ namespace bake::scenery {
 
 enum class Soil { mud, bog, blight, leafMould, dust, rock, ash, snow, cobbles };
 enum class Liquid { water, slime, lava };
+enum class Surface { earth, stone };
 enum class Crop { wheat, cabbage };
 
 // The colour of a soil at a point of the picture, in units.
@@ -19,7 +20,9 @@ Image meadow(vec2 size);
 Image pool(Liquid liquid, vec2 size);
 Image cropField(Crop crop, vec2 size);
 // A piece of road that covers `run` and fades out beyond both ends, where the next pieces begin.
-Image road(vec2 run);
+Image road(Surface surface, vec2 run);
+// A reach of a river that runs down the picture. Reaches laid every 240 units join up.
+Image river(Liquid liquid);
 // Rings that spread on water as `phase` runs from 0 to 1.
 Image ripples(float phase);
 
