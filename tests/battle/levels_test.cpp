@@ -213,6 +213,23 @@ TEST(Windmill, StirsUpEnemiesWhileItIsRepairedAndFourMinotaursWhenItTurns) {
     EXPECT_EQ(field.units[field.units.size() - 1]->_hp_max, 13000);
 }
 
+TEST(Windmill, OnceRebuiltIsMendedInPeace) {
+    TestBattle battle({.level = kKeep + kWindmill});
+    objBuilding& mill = *battle.building("dwarf_windmill");
+    mill.setHP(mill._hp_max - 1);
+    battle.send(_player_gid, UnitType::gnom, {860, 400});
+    ASSERT_TRUE(battle.waitUntil([&] { return !mill.isHurt(); }, kLong));
+    battle.slayAllEnemyUnits();
+    battle.wait(3000);
+
+    mill.setHP(mill._hp_max - 50);
+    battle.send(_player_gid, UnitType::gnom, {860, 400});
+    const std::size_t fallen = battle.field().stats_obj.kills_list.size();
+    ASSERT_TRUE(battle.waitUntil([&] { return !mill.isHurt(); }, kLong));
+    EXPECT_EQ(getUnitsCount(battle.field(), _enemy_gid), 0);
+    EXPECT_EQ(battle.field().stats_obj.kills_list.size(), fallen);
+}
+
 TEST(Windmill, InRuinsSendsAMinotaurOntoAnEmptyFieldButNoEndlessChainOfThem) {
     TestBattle battle({.level = kWindmill + R"(<unit type="zombe" gid="1" x="2500" y="300"/>)"});
     Field& field = battle.field();

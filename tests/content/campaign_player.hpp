@@ -18,6 +18,7 @@ public:
 
     // One battle, its results, and the visit to the city that follows.
     LevelObj fight(const CampaignLevel& level, int difficulty = 1);
+    // Puts the types that suit the level into the roster; fight does so too.
     void fillRoster(const CampaignLevel& level);
 
 private:

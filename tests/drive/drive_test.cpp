@@ -46,6 +46,15 @@ TEST_F(Drive, AnswersEachLineAndStopsLikeAPowerCut) {
     EXPECT_TRUE(folder.has("documents/user03"));
 }
 
+TEST_F(Drive, AutoplayWinsTheFirstBattleAndNeedsOneToPlay) {
+    const auto answers = run("autoplay\nbattle rats_in_the_barley 1\nautoplay\ndump\n");
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_TRUE(answers[0].contains("error"));
+    EXPECT_EQ(answers[2]["win"], 1);
+    EXPECT_EQ(answers[3]["scene"], "screenLevelOver");
+    EXPECT_EQ(answers[3]["profile"]["items"]["tutorial1"], 1);
+}
+
 TEST_F(Drive, RefusesBadCommandsAndCarriesOn) {
     const auto answers =
         run("\nfly\nwait\nwait -1\nwait 1 2\ntap 1 x\nkey nope\nkey up sideways\naxis z 2\nresize 0 0\n"

@@ -14,7 +14,7 @@ constexpr Point kCastleGate{Field::kCastlePlace.x + 40, Field::kCastlePlace.y + 
 constexpr double kStandOff = 70; // beyond a recruit's own reach
 constexpr double kSight = 350;
 constexpr int kGuardBeforeCollectors = 1;
-constexpr int kFairArmy = 14; // below it, recruits come before spells and monuments
+constexpr int kFairArmy = 14;          // below it, recruits come before spells and monuments
 constexpr double kMonumentLoad = 3000; // what a collector takes from a treasury that holds more
 
 constexpr double kRankAndFileShare = 4;
@@ -98,8 +98,7 @@ double worthOfCast(const Field& field, const BarIcon& icon, Point at) {
 }
 
 bool savingForMonument(const Field& field, int price) {
-    return field.goldAwaited && armySize(field) >= kFairArmy &&
-           field.player_obj.points() - price <= kMonumentLoad;
+    return field.goldAwaited && armySize(field) >= kFairArmy && field.player_obj.points() - price <= kMonumentLoad;
 }
 
 } // namespace

@@ -11,6 +11,10 @@ namespace {
 constexpr double kXpPerRepair = 2;
 constexpr double kMinotaurDistance = 300; // from the windmill, on each axis
 
+bool isRuin(const Field& field, const objBuilding& building) {
+    return std::ranges::find(field.objs, &building) == field.objs.end();
+}
+
 void startWindmill(Field& field, objBuilding& windmill) {
     windmill.setAni("on");
     field.ai.waiting.reset();
@@ -25,7 +29,8 @@ void startWindmill(Field& field, objBuilding& windmill) {
 void completeRepair(Field& field, objBuilding& building) {
     building.setHP(building._hp_max);
     field.grant(Achievement::Handyman);
-    if (std::ranges::find(field.objs, &building) == field.objs.end()) field.objs.push_back(&building);
+    if (!isRuin(field, building)) return;
+    field.objs.push_back(&building);
     if (building.isWindmill()) startWindmill(field, building);
 }
 
@@ -36,7 +41,9 @@ void hammer(Field& field, objUnit& repairer, objBuilding& building) {
     building._hp += repairer._repair;
     field.effects.addMiniTxt(building.position() + kOverhead, "+" + numberText(std::ceil(repairer._repair)),
                              kHealColor);
-    if (building.showRepairProgress() && building._onrepairing_arr) field.teleportEnemy(*building._onrepairing_arr);
+    // The picture of a standing building moves by itself, so that every blow would pass for a new stage.
+    if (building.showRepairProgress() && building._onrepairing_arr && isRuin(field, building))
+        field.teleportEnemy(*building._onrepairing_arr);
     if (!building.isHurt()) completeRepair(field, building);
 }
 
@@ -65,7 +72,7 @@ Turn stepRepairs(Field& field, objUnit& repairer) {
 
     auto& building = static_cast<objBuilding&>(*repairer._tar);
     // Only a ruin comes back to life: a building that has just fallen is the dead sweep's.
-    if (std::ranges::find(field.objs, &building) == field.objs.end()) building._dead = false;
+    if (isRuin(field, building)) building._dead = false;
     if (building._dead) return Turn::goesOn;
     if (building.isHurt() && building.getBody()) hammer(field, repairer, building);
     building.refreshHP();

@@ -203,7 +203,9 @@ std::vector<Animation> grounds() {
 }
 
 std::vector<Animation> roads(const std::string& stem, Surface surface) {
-    const auto way = [&](const char* slope, vec2 run) { return flat(stem + slope, [=] { return road(surface, run); }); };
+    const auto way = [&](const char* slope, vec2 run) {
+        return flat(stem + slope, [=] { return road(surface, run); });
+    };
     return {
         way("", {120, 0}),         way("_up_1", {120, -30}),  way("_up_2", {120, -60}), way("_up_3", {80, -80}),
         way("_down_1", {120, 30}), way("_down_2", {120, 60}), way("_down_3", {80, 80}), way("_upright", {0, 80}),

@@ -95,14 +95,14 @@ constexpr float kWaterline = 0.2f; // how far inside its outline a pool's shore 
 Colour waterside(Liquid liquid, vec2 point, const std::function<float(vec2)>& depthAt) {
     const Tints tints = tintsOf(liquid);
     const float depth = depthAt(point);
-        Colour shore = darker(rgb(tints.shore), 0.06f * noise(point * 0.3f) + 0.3f * smoothstep(-0.06f, 0.f, depth));
-        shore.a = frayed((depth + kWaterline) / 0.14f, point);
-        Colour surface = mix(rgb(tints.shallows), rgb(tints.depths),
-                             smoothstep(0.f, 0.45f, depth + 0.06f * noise(point / vec2(24, 9))));
-        surface = mix(surface, rgb(tints.glints), 0.5f * smoothstep(0.5f, 0.62f, noise(point / vec2(17, 2.4f))));
-        surface = mix(surface, rgb(tints.glints), 0.55f * (1 - smoothstep(0.015f, 0.035f, depth)));
-        surface = darker(surface, 0.4f * (1 - smoothstep(-0.02f, 0.02f, depthAt(point - vec2(1, 5)))));
-        return mix(shore, surface, smoothstep(-0.006f, 0.006f, depth));
+    Colour shore = darker(rgb(tints.shore), 0.06f * noise(point * 0.3f) + 0.3f * smoothstep(-0.06f, 0.f, depth));
+    shore.a = frayed((depth + kWaterline) / 0.14f, point);
+    Colour surface =
+        mix(rgb(tints.shallows), rgb(tints.depths), smoothstep(0.f, 0.45f, depth + 0.06f * noise(point / vec2(24, 9))));
+    surface = mix(surface, rgb(tints.glints), 0.5f * smoothstep(0.5f, 0.62f, noise(point / vec2(17, 2.4f))));
+    surface = mix(surface, rgb(tints.glints), 0.55f * (1 - smoothstep(0.015f, 0.035f, depth)));
+    surface = darker(surface, 0.4f * (1 - smoothstep(-0.02f, 0.02f, depthAt(point - vec2(1, 5)))));
+    return mix(shore, surface, smoothstep(-0.006f, 0.006f, depth));
 }
 
 void shoreStone(Canvas& canvas, vec2 spot, Liquid liquid, Random& random) {
