@@ -17,6 +17,7 @@ namespace {
 constexpr Millis kGestureTime = 800;
 constexpr double kHeroStandOff = 150;
 constexpr int kHeroEscort = 3;
+constexpr Millis kHeroPatience = 20'000;
 constexpr double kCloseRanks = 100;
 // The band of the screen in which neither a bar nor a panel takes a touch, as shares of its height.
 constexpr double kClearTop = 0.2;
@@ -57,12 +58,13 @@ private:
         return true;
     }
 
-    // A hero waits at the castle until he is moved, and should not go alone.
+    // A hero waits at the castle until he is moved, and would rather not go alone.
     bool sendHero() {
         const Units& army = field_.units.alliesOf(_player_gid);
         const auto waits = [](const objUnit* unit) { return unit->_act == Act::none; };
         const auto hero = std::ranges::find_if(army, waits);
-        if (hero == army.end() || std::ssize(army) - std::ranges::count_if(army, waits) < kHeroEscort) return false;
+        const bool escorted = std::ssize(army) - std::ranges::count_if(army, waits) >= kHeroEscort;
+        if (hero == army.end() || (!escorted && field_.level_obj.time < kHeroPatience)) return false;
         carry(**hero, rallyPoint(field_, kHeroStandOff));
         return true;
     }
