@@ -117,8 +117,9 @@ void screenLevelOver::askForRating() {
         game.progress.login_obj.rated = true;
         if (button == 0) game.moreGames.openLink(page);
     };
-    game.platform.system.showAlert("Feedback", "Please rate this app to help support future development!",
-                                   {"Rate Me", "No Thanks"}, whileAlive(game.mainGroup, onChoice));
+    game.platform.system.showAlert(game.get_txt("rate_title"), game.get_txt("rate_plea"),
+                                   {game.get_txt("rate_yes"), game.get_txt("rate_no")},
+                                   whileAlive(game.mainGroup, onChoice));
 }
 
 } // namespace dunmarrow

@@ -113,7 +113,7 @@ void ScreenMore::addRow() {
     std::deque<PromotedGame> row = gamesOnOffer(game_.moreGames.games(), game_.random);
     row.resize(std::min(row.size(), room));
     if (row.empty()) {
-        addText("COMING SOON!", {game_.W / 2, border_.h + 18 * unit_}, fontMain, 20 * unit_);
+        addText(game_.get_txt("coming_soon"), {game_.W / 2, border_.h + 18 * unit_}, fontMain, 20 * unit_);
         return;
     }
 

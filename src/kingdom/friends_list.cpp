@@ -123,7 +123,7 @@ void FriendsList::payForFriends(int count) {
 
     const int today = game_.platform.calendar.now().day;
     if (std::exchange(game_.progress.login_obj.dailypayment, today) == today) return;
-    game_.show_msg(fmt::format("Your daily payment: +{} gold", gold));
+    game_.show_msg(fmt::format("{}: +{} {}", game_.get_txt("daily_payment"), gold, game_.get_txt("money")));
     game_.progress.login_obj_add_money(gold);
 }
 

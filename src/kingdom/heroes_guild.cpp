@@ -66,8 +66,8 @@ GuildSlot& buildingHero::addSlot(int column, const std::string& caption, std::st
 }
 
 void buildingHero::addHeroSlots() {
-    slots_[0] = addSlot(0, "Hero Slot 1", "hero", [this] { chooseHero(1); });
-    slots_[1] = addSlot(1, "Hero Slot 2", "second_hero", [this] { chooseHero(2); });
+    slots_[0] = addSlot(0, game_.get_txt("hero_slot") + " 1", "hero", [this] { chooseHero(1); });
+    slots_[1] = addSlot(1, game_.get_txt("hero_slot") + " 2", "second_hero", [this] { chooseHero(2); });
 
     const int wins = game_.progress.login_obj_get_wins();
     if (wins >= kWinsForSecondHero) return;

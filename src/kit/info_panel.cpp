@@ -205,7 +205,8 @@ std::string InfoPanel::fill(const RealUnitInfo& unit) {
     else
         addLimit(unit._type, unit.count);
     addDefences(data, unit._armor, unit._resist, unit._dodge);
-    if (unit._name.empty()) return withLevel(shell_.get_txt(data.id), unit._lvl);
+    // The player's own heroes are named by their type's id, which is no word to show.
+    if (unit._name.empty() || unit._name.starts_with(data.id)) return withLevel(shell_.get_txt(data.id), unit._lvl);
     return withLevel(firstCharacters(unit._name, kLongestName), unit._lvl);
 }
 

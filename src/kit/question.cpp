@@ -16,6 +16,8 @@ using Action = std::function<void()>;
 constexpr double kWidth = 230;
 constexpr double kTextWidth = 210;
 constexpr double kTextSize = 14;
+constexpr double kLineRoom = 20;
+constexpr double kParagraphRoom = 48;
 constexpr double kButtonRoom = 38; // under the last line
 
 constexpr std::size_t kLongestPlainLine = 30; // bytes
@@ -54,13 +56,16 @@ private:
         double top = 24;
         for (std::size_t i = 1; i < lines.size(); ++i) {
             if (lines[i].size() > kLongestPlainLine) {
-                const TextBlock block{.width = kTextWidth * sg, .size = kTextSize * sg, .maxHeight = 48 * sg};
+                const TextBlock block{
+                    .width = kTextWidth * sg, .size = kTextSize * sg, .maxHeight = kParagraphRoom * sg};
                 auto& text = add<korviText>(shell_, lines[i], block);
-                text.setPosition({(w - block.width) / 2, (top + 24) * sg - text.middle()});
-                top += 48;
+                const double room = text.lineCount() > 1 ? kParagraphRoom : kLineRoom;
+                text.setPosition({(w - block.width) / 2, (top + room / 2) * sg - text.middle()});
+                top += room;
             } else {
-                addText(lines[i], {w / 2, (top + 10) * sg}, fontMain, kTextSize * sg).shrinkToFit(kTextWidth * sg);
-                top += 20;
+                addText(lines[i], {w / 2, (top + kLineRoom / 2) * sg}, fontMain, kTextSize * sg)
+                    .shrinkToFit(kTextWidth * sg);
+                top += kLineRoom;
             }
         }
         return top;

@@ -156,7 +156,7 @@ void korviAchievements::askForLocalPlayer() {
         profile.playerName = player->alias;
         profile.google_ok = profile.noads = true;
         _google_status = GoogleStatus::playerKnown;
-        game_.show_msg("Welcome " + player->alias + ".!");
+        game_.show_msg(game_.get_txt("welcome") + " " + player->alias + ".!");
     }));
 }
 
