@@ -83,6 +83,7 @@ TEST(InfoPanel, ShowsTheFiguresOfEachKindOfSubject) {
                                    ._magic_dmg = 50,
                                    ._hp_max = 99.9}),
                 ElementsAre("49", "99", "7", "0", "0", "0", "Святослав (2)"));
+    EXPECT_EQ(shown(RealUnitInfo{._type = warrior.type, ._name = "warrior Player", ._lvl = 2}).back(), name + " (2)");
     EXPECT_THAT(shown(SpellInfo{"lightning"}), testing::SizeIs(4)); // no duration
 
     p.frames(160);
