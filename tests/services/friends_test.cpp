@@ -75,10 +75,11 @@ TEST_F(FriendsTest, DamagedPlayerFilesAreNoFriends) {
     EXPECT_EQ(player.game().social_obj.find("3")->hero_id, 0);
 }
 
-TEST_F(FriendsTest, WinsReachTheLeaderboardView) {
+TEST_F(FriendsTest, TheBestScoreReachesTheLeaderboardView) {
     Player player(veteranWith(UnitType::elf, 1));
     settle(player);
     player.game().progress.login_obj_add_lvl("a", {.id = "a", .diff = 2, .win = 2, .ai_lvl = 3, .kills = 9});
+    player.game().progress.login_obj_add_lvl("a", {.id = "a", .diff = 1, .win = 1, .ai_lvl = 3});
     player.scene("screenCity");
     player.tapImage("cupgold");
     player.tapImage("gui_map/scores");

@@ -107,9 +107,14 @@ void LocalNetwork::unlockAchievement(const std::string& id, std::function<void(c
     later([=] { onAnswer(accepted ? id : ""); });
 }
 
+bool LocalNetwork::keepsBest(const std::string& board) const {
+    return host.listing && std::ranges::count(host.listing->boards(), board, &Listing::Titled::id) > 0;
+}
+
 void LocalNetwork::setHighScore(const std::string& board, std::int64_t value) {
     if (!me_) return;
-    me_->scores[board] = value;
+    std::int64_t& kept = me_->scores.try_emplace(board, value).first->second;
+    kept = keepsBest(board) ? std::max(kept, value) : value;
     publish();
 }
 

@@ -6,8 +6,8 @@
 namespace dunmarrow {
 
 // A game network that is a folder with one file for each player; all who share the folder are friends. A board
-// holds each player's latest value, since some of them carry a choice and not a record. There are no live
-// matches: the lobby's views only answer.
+// that people read keeps each player's best value; the others carry a choice, and keep the latest. There are no
+// live matches: the lobby's views only answer.
 class LocalNetwork : public GameNetwork, StandIn {
 public:
     LocalNetwork(const StandInContext& context, std::filesystem::path folder)
@@ -33,6 +33,7 @@ private:
     bool signIn();
     std::optional<std::string> ownId();
     bool publish();
+    bool keepsBest(const std::string& board) const;
     // Nobody while signed out.
     std::vector<PlayerFile> everyone() const;
     std::vector<NetworkPlayer> friends() const;
