@@ -95,7 +95,7 @@ void screenArena::report(std::initializer_list<std::string> values) {
 }
 
 void screenArena::touched(const TouchEvent& event) {
-    bool& armed = game_.sideScenes.arenaArmed;
+    bool& armed = game_.sideScenes.touchAct;
     if (event.phase == TouchPhase::began && items_.nearest(event.position())) armed = true;
     if (event.phase == TouchPhase::ended) game_.info_global_close();
     if (!armed) return;

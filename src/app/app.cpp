@@ -46,8 +46,11 @@ void App::onSystem(SystemEvent event) {
     logLine("onSystem: {}", nameOf(event));
     switch (event) {
     case SystemEvent::start: break;
-    case SystemEvent::suspend: game_->korviSoundsIns.suspend(); break;
-    case SystemEvent::resume: game_->korviSoundsIns.resume(); break;
+    case SystemEvent::suspend:
+    case SystemEvent::resume:
+        game_->korviSoundsIns.setSoundBolTemp(event == SystemEvent::resume);
+        game_->korviSoundsIns.setMusicBolTemp(event == SystemEvent::resume);
+        break;
     case SystemEvent::exit:
         events_.cancel();
         if (Scene* scene = game_->director.getCurrHandler()) scene->beforeExit();

@@ -59,7 +59,7 @@ void screenMenu::addStoreBadges() {
 Group& screenMenu::addFlags() {
     const double sg = game_.scaleGraphics;
     const double step = 30 * sg;
-    Group& flags = add<FlagStrip>(game_, Point{step, 0}, sg);
+    Group& flags = showList(game_, *this, {step, 0}, sg);
     flags.x = (game_.W - static_cast<double>(game_.language.getList().size() - 1) * step) / 2;
     flags.y = game_.H - (game_.options.options_console ? 30 : 12) * sg;
     return flags;

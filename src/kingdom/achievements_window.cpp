@@ -33,7 +33,7 @@ constexpr double kTextRoom = 320; // between the buttons
 
 buildingAchievments::buildingAchievments(screenCity& city)
     : CityWindow(city, "achievments", screenLess(city, 40, 86, kContentHeight), kFaintHighlight) {
-    items_list.hitTest = withinOwnCircle;
+    items_list.hitTest = withinOwnRadius();
     addTiles();
 
     const korviAchievements& registry = game_._itemAchievement;
@@ -67,6 +67,7 @@ void buildingAchievments::addTiles() {
 void buildingAchievments::addTile(const AchievementObj& achievement, Point at) {
     auto& tile = content_.add<FaceItem>(at);
     tile.w = tile.h = kTileSide;
+    tile.r = kTileSide / 2;
     game_._itemAchievement.createIco(tile, achievement).setScale(1);
 
     Rect& outline = tile.addRoundedRect({}, {kTileSide, kTileSide}, kOutlineCorner, kWhite.withAlpha(0));
@@ -83,6 +84,7 @@ void buildingAchievments::addNetworkButton(double side, std::string_view icon, s
                                            std::function<void()> action) {
     auto& button = content_.add<FaceItem>(Point{room_.w / 2 + side * kButtonOffset, room_.h - kButtonRise});
     button.w = button.h = button.addGlowing("image/gui_map/lvl_bg.png", 0.5).height() / 2;
+    button.r = button.h / 2;
     button.addImage(icon, {}, 0.5);
     button.hint_txt = std::move(hintKey);
     button.act = std::move(action);

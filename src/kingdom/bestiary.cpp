@@ -116,7 +116,7 @@ void buildingBook::add_info_item(const BestiaryFact& fact, int place, bool isMis
     auto& entry = page_.add<FaceItem>(kFirstFact + offset);
     entry.hint_txt = fact.hint;
     entry.setScale(0.5);
-    Image& picture = entry.addImage(fact.picture);
+    Image& picture = addOptionalImage(entry, fact.picture);
     if (isMissile) fitMissileIcon(picture);
     if (!fact.value.empty()) addFigure(entry, fact.value, kValueAt, kValueSize, kValuePlate, kValuePlateAlpha);
     facts_.add(entry);

@@ -9,7 +9,6 @@ namespace dunmarrow {
 
 namespace {
 
-constexpr int kResistPerRing = 10;
 constexpr int kBaseBounty = 10;
 constexpr int kBountyPerLevel = 20;
 constexpr int kPlainDestroyer = 100;
@@ -30,7 +29,7 @@ public:
 
 private:
     std::string txt(std::string_view key) const { return shell_.get_txt(key); }
-    std::string ownedIcon(std::string_view id) const { return itemIconPath(id, progress_.login_obj_get_item_lvl(id)); }
+    std::string ownedIcon(std::string_view id) const { return ownedItemIconPath(shell_, id); }
 
     void add(std::string picture, std::string value, std::string hint) {
         facts.push_back({std::move(picture), std::move(value), std::move(hint)});
@@ -66,8 +65,7 @@ private:
 
     void addDefences() {
         const int armor = own_ ? progress_.units_get_armor(unit_.type) : unit_.armor;
-        const int resist =
-            unit_.resist + (own_ ? kResistPerRing * progress_.login_obj_get_item_lvl("protectionring") : 0);
+        const int resist = own_ ? progress_.units_get_resist(unit_.type) : unit_.resist;
         add(ownedIcon(unit_.armor_type), armor, reductionHint("armor", armor));
         add(ownedIcon("protectionring"), resist, reductionHint("resist", resist));
         add("image/items/tornado_1.png", unit_.dodge, fmt::format("{} ({}%)", txt("dodge"), unit_.dodge));

@@ -1,7 +1,6 @@
 #include "kingdom/city_window.hpp"
 
 #include "kingdom/screen_city.hpp"
-#include "kit/geometry.hpp"
 #include "kit/windows.hpp"
 #include "services/game.hpp"
 
@@ -41,10 +40,6 @@ CityWindow::CityWindow(screenCity& city, std::string_view titleKey, WindowShape 
         touched(event);
         return false;
     });
-}
-
-bool CityWindow::withinOwnCircle(const FaceItem& item, Point touch) {
-    return hit_test(item.position(), item.w * item.w / 4, item.parent()->contentToLocal(touch));
 }
 
 void CityWindow::add_button(FaceItem& item) {

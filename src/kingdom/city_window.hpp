@@ -42,8 +42,6 @@ protected:
 
     // A length of the content, in screen units.
     double onScreen(double points) const { return points * content_.xScale; }
-    // Chooses an item from within half its width of its centre.
-    static bool withinOwnCircle(const FaceItem& item, Point touch);
 
     // Adds an item to a window that is open already.
     void add_button(FaceItem& item);

@@ -17,7 +17,9 @@ constexpr int kMostListed = 10;
 constexpr int kGoldPerFriend = 50;
 constexpr int kMostGold = 750;
 
+constexpr double kDimmedAlpha = 0.15;
 constexpr double kIconScale = 0.6;
+constexpr double kIconReach = 20;
 constexpr double kIconStep = 90;
 constexpr double kFirstIconOffset = 30; // right of the slot
 constexpr double kLeftmost = 36;
@@ -38,9 +40,9 @@ constexpr double kPaymentSize = 14;
 
 } // namespace
 
-FriendsList::FriendsList(Game& game, GuildSlot& slot, double paymentX, double paymentRoom)
-    : Group(game.stage), icons(withinBox(), kFaintHighlight), game_(game), slot_(slot), paymentX_(paymentX),
-      paymentRoom_(paymentRoom) {
+FriendsList::FriendsList(Game& game, GuildSlot& slot, Node& beneath, double paymentX, double paymentRoom)
+    : Group(game.stage), icons(withinOwnRadius(), kFaintHighlight), game_(game), slot_(slot), beneath_(beneath),
+      paymentX_(paymentX), paymentRoom_(paymentRoom) {
     if (game.options.options_debug) game.social_obj.addTestPlayers();
     showStoredBestFriend();
     game.social_obj.ini();
@@ -72,7 +74,13 @@ void FriendsList::refresh_social_bar() {
         addIcon(*player, listed);
         if (++listed == kMostListed) break;
     }
+    if (listed > 0) beneath_.alpha = kDimmedAlpha;
     payForFriends(social.my_friends);
+}
+
+void FriendsList::friends_clear() {
+    removeChildren();
+    beneath_.alpha = 1;
 }
 
 void FriendsList::addIcon(const UserObj& player, int place) {
@@ -82,7 +90,7 @@ void FriendsList::addIcon(const UserObj& player, int place) {
     if (game_.options.options_debug) addLine(slot_.position(), to, kDebugLineWidth, kWhite.withAlpha(0.4));
 
     auto& icon = add<FaceItem>(slot_.position());
-    icon.w = icon.h = kIconFrameSide * kIconScale;
+    icon.r = kIconReach;
     icon.setScale(kIconScale);
     icon.hint_txt = describe(player);
     icon.act = [this, &player] {

@@ -12,14 +12,14 @@ struct UserObj;
 // pays the day's wages for the friends who chose the player, and stays until one is picked.
 class FriendsList : public Group {
 public:
+    // `beneath` is dimmed while the list lies over it.
     // The lines about the daily payment are centred on `paymentX` and at most `paymentRoom` wide.
-    FriendsList(Game& game, GuildSlot& slot, double paymentX, double paymentRoom);
+    FriendsList(Game& game, GuildSlot& slot, Node& beneath, double paymentX, double paymentRoom);
 
     TouchList icons;
 
     void refresh_social_bar();
-    void friends_clear() { removeChildren(); }
-    bool isShown() const { return numChildren() > 0; }
+    void friends_clear();
 
 private:
     void showStoredBestFriend();
@@ -30,6 +30,7 @@ private:
 
     Game& game_;
     GuildSlot& slot_;
+    Node& beneath_;
     double paymentX_;
     double paymentRoom_;
 };

@@ -10,6 +10,7 @@ namespace dunmarrow {
 
 namespace {
 
+constexpr double kReach = 40;
 constexpr Point kCaptionAt{0, -50};
 constexpr double kCaptionSize = 22;
 constexpr Point kFiguresAt{0, 46};
@@ -19,6 +20,7 @@ constexpr double kFiguresSize = 14;
 
 GuildSlot::GuildSlot(Shell& shell, Point at, const std::string& caption, double room) : FaceItem(shell.stage, at) {
     w = h = kIconFrameSide;
+    r = kReach;
     addIconFrame();
     caption_ = addLabel(shell, *this, caption, kCaptionAt, kCaptionSize, room);
     figures_ = addLabel(shell, *this, "", kFiguresAt, kFiguresSize, room);

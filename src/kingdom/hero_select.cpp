@@ -22,6 +22,7 @@ constexpr double kHintMargins = 30;
 constexpr double kIconsTop = 50;
 constexpr double kIconStep = 70;
 constexpr double kIconScale = 0.75;
+constexpr double kIconReach = 20;
 constexpr Millis kFadeTime = 400;
 constexpr Millis kFadeTimePerIcon = 100;
 
@@ -52,7 +53,7 @@ void appointBought(screenCity& city, const UnitData& unit) {
 
 windowHeroSelect::windowHeroSelect(screenCity& city)
     : CityWindow(city, "select_hero", selectionShape(city), kFaintHighlight) {
-    items_list.hitTest = withinOwnCircle;
+    items_list.hitTest = withinOwnRadius();
     hintLine_ = addLabel(game_, content_, "", {room_.w / 2, room_.h - kHintRise}, kHintSize, room_.w - kHintMargins);
 
     const Profile& profile = game_.progress.login_obj;
@@ -81,6 +82,7 @@ FaceItem& windowHeroSelect::addIcon(const HeroCandidate& candidate, Point at) {
     icon.utype = unit.id;
     icon.hint_txt = unit.id + "_hint";
     icon.w = icon.h = kIconFrameSide * kIconScale;
+    icon.r = kIconReach;
     icon.act = [this, candidate] { tryFaceItem(candidate); };
     icon.setScale(kIconScale);
     icon.addIconFrame();

@@ -30,7 +30,8 @@ constexpr double kPerkStep = 36;
 constexpr double kPerksDrop = 54; // from the slot's centre to the top of the first row
 constexpr double kPerksFoot = 13;
 constexpr double kPerkScale = 0.7;
-constexpr double kPerksAlphaUnderFriends = 0.15;
+constexpr double kPerkSide = 38;
+constexpr double kPerkReach = 18;
 
 int perkColumns(int places, double heightInRows) {
     int columns = kPerksPerRow;
@@ -44,6 +45,7 @@ int perkColumns(int places, double heightInRows) {
 buildingHero::buildingHero(screenCity& city)
     : CityWindow(city, "heroes_guild", screenLess(city, 40, 78, kContentHeight), kFaintHighlight),
       perks_(content_.addGroup()) {
+    items_list.hitTest = withinOwnRadius();
     addHeroSlots();
     if (game_.options.options_gamecenter) addFriendSlot();
     drawHeroes();
@@ -80,8 +82,8 @@ void buildingHero::addFriendSlot() {
     GuildSlot& slot =
         addSlot(kFriendColumn, game_.get_txt("best_friend"), "best_friend", [this] { friends_->refresh_social_bar(); });
     const double width = room_.w / kColumns;
-    friends_ = content_.add<FriendsList>(game_, slot, slot.x - width / 2, width - kIconFrameSide - kColumnMargins / 2);
-    onFrame([this](Millis) { perks_.alpha = friends_->isShown() ? kPerksAlphaUnderFriends : 1; });
+    friends_ =
+        content_.add<FriendsList>(game_, slot, perks_, slot.x - width / 2, width - kIconFrameSide - kColumnMargins / 2);
 }
 
 void buildingHero::drawHeroes() {
@@ -125,7 +127,8 @@ void buildingHero::drawPerks(HeroObj& hero, Point slot) {
 
 FaceItem& buildingHero::addPerkPlace(Point at, double scale, std::string_view picture, std::string hint) {
     auto& place = perks_.add<FaceItem>(at);
-    place.w = place.h = kPerkStep * scale;
+    place.w = place.h = kPerkSide * scale;
+    place.r = kPerkReach * scale;
     place.addGlowing(perkIconPath(picture), kPerkScale * scale);
     place.hint_txt = std::move(hint);
     add_button(place);

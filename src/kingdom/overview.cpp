@@ -79,8 +79,8 @@ void buildingGrid::addBuilding(const CityEntry& building) {
 
     for (std::size_t slot = 0; slot < std::min(building.items.size(), std::size(kItemSlots)); ++slot) {
         const std::string& id = building.items[slot];
-        addSatellite(id, hub, kItemSlots[slot])
-            .addImage(itemIconPath(id, progress.login_obj_get_item_lvl(id)), {}, kSatelliteIconScale);
+        FaceItem& item = addSatellite(id, hub, kItemSlots[slot]);
+        addOptionalImage(item, ownedItemIconPath(game_, id), {}, kSatelliteIconScale);
     }
 }
 

@@ -20,7 +20,7 @@ constexpr double kTextRoom = kPanel.w - 24;
 
 constexpr double kIconsTop = 40;
 constexpr double kIconStep = 60;
-constexpr double kIconSide = 48;
+constexpr double kIconSide = 40;
 constexpr double kIconReach = 30;
 constexpr double kMarkerScale = 0.8;
 

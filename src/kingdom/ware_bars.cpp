@@ -130,7 +130,7 @@ void UnitBar::delivered() {
 ItemBar::ItemBar(Shell& shell, Point at, const std::string& id)
     : WareBar(shell, at, id, termsOf(shell, id).max, kItemBarStretch) {
     addLabel(shell, *this, shell.get_txt(id), kItemNameAt, kSmallText, kItemNameRoom);
-    item_ico = addImage(itemIconPath(id, level()), kItemPictureAt, kItemPictureScale);
+    refreshItem();
     hint_txt = shell.get_txt(id + "_desc");
     refreshTag();
 }
@@ -139,8 +139,13 @@ int ItemBar::price() const {
     return termsOf(shell_, utype).priceAfter(level());
 }
 
+void ItemBar::refreshItem() {
+    if (item_ico) item_ico->removeSelf();
+    item_ico = addOptionalImage(*this, ownedItemIconPath(shell_, utype), kItemPictureAt, kItemPictureScale);
+}
+
 void ItemBar::delivered() {
-    item_ico->setPicture(itemIconPath(utype, level()));
+    refreshItem();
     shell_.sound_play("open_chest");
 }
 

@@ -64,6 +64,8 @@ public:
 private:
     void delivered() override;
 
+    void refreshItem();
+
     Ref<Image> item_ico;
 };
 

@@ -7,21 +7,35 @@
 #include <fmt/core.h>
 
 namespace dunmarrow::pellan_gui {
+namespace {
+
+constexpr double kBodyAlpha = 0.7;
+
+// In points.
+constexpr Size kPanel{310, 96};
+constexpr double kScreenMargin = 4;
+constexpr double kFaceInset = 5;
+constexpr Point kWordsAt{6, 10};
+constexpr Size kWordsRoom{236, 80};
+constexpr double kWordsSize = 14;
+
+} // namespace
 
 Modal& show_avatar_msg(Shell& shell, ModalHost& parent, std::string_view avatar, std::string_view textKey) {
     const double sg = shell.scaleGraphics;
     Modal& panel = parent.add<Modal>();
-    panel.w = 310 * sg;
-    panel.h = 96 * sg;
-    panel.setPosition({shell.W - panel.w - 4 * sg, 4 * sg});
+    panel.w = kPanel.w * sg;
+    panel.h = kPanel.h * sg;
+    panel.setPosition({shell.W - panel.w - kScreenMargin * sg, kScreenMargin * sg});
     parent._msg_mc = panel;
 
-    addWindowBody(shell, panel, panel.w, panel.h).alpha = 0.7;
-    panel.addImage(fmt::format("image/face_{}.png", avatar), {panel.w - 5 * sg, panel.h / 2}, sg / 2).anchorX = 1;
+    addWindowBody(shell, panel, panel.w, panel.h).alpha = kBodyAlpha;
+    panel.addImage(fmt::format("image/face_{}.png", avatar), {panel.w - kFaceInset * sg, panel.h / 2}, sg / 2).anchorX =
+        1;
 
-    const TextBlock block{.width = 236 * sg, .size = 14 * sg, .maxHeight = 80 * sg};
+    const TextBlock block{.width = kWordsRoom.w * sg, .size = kWordsSize * sg, .maxHeight = kWordsRoom.h * sg};
     auto& words = panel.add<korviText>(shell, shell.get_txt(textKey), block);
-    words.setPosition({6 * sg, std::min(10 * sg, panel.h / 2 - words.middle())});
+    words.setPosition({kWordsAt.x * sg, std::min(kWordsAt.y * sg, panel.h / 2 - words.middle())});
     return panel;
 }
 

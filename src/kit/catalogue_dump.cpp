@@ -45,7 +45,7 @@ std::string unitLine(const UnitData& unit) {
     number("armor", unit.armor);
     number("dodge", unit.dodge);
     number("resist", unit.resist);
-    number("bullet_speed", unit.bullet_speed);
+    if (unit.bullet_speed > 0) number("bullet_speed", unit.bullet_speed);
     textIfAny("bullet_art", unit.bullet_art);
     if (unit.damage_frame) number("damage_frame", *unit.damage_frame);
     flag("_rush", unit._rush);

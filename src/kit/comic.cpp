@@ -10,12 +10,15 @@ namespace dunmarrow {
 
 namespace {
 
-constexpr int kStoryPages = 8;
 constexpr Millis kFrameFadeIn = 500;
 constexpr Millis kPageFade = 300;
 constexpr Millis kPageFadePerFrame = 200;
 
 } // namespace
+
+std::string comicFramePath(std::string_view folder, int page, int frame) {
+    return fmt::format("{}/{}_{}.png", folder, page, frame);
+}
 
 korviComix::korviComix(Shell& shell, std::string folder, int firstPage, int pageCount, std::function<void()> onClose)
     : Group(shell.stage), shell_(shell), folder_(std::move(folder)), onClose_(std::move(onClose)), layer_(addGroup()),
@@ -47,9 +50,10 @@ double korviComix::areaHeight() const {
 void korviComix::advance() {
     if (dead_ || pagesLeft_ <= 0) return;
     const bool allRevealed = shell_.progress.comix_get_max() == kStoryPages;
-    counter_->setText(fmt::format("{} {}/{}", shell_.get_txt("page"), page_, allRevealed ? "8" : "?"));
+    counter_->setText(
+        fmt::format("{} {}/{}", shell_.get_txt("page"), page_, allRevealed ? std::to_string(kStoryPages) : "?"));
 
-    const std::string path = fmt::format("{}/{}_{}.png", folder_, page_, frames_.size() + 1);
+    const std::string path = comicFramePath(folder_, page_, static_cast<int>(frames_.size()) + 1);
     if (stage().pictures.exists(path))
         showFrame(path);
     else if (frames_.empty())

@@ -6,6 +6,11 @@ namespace dunmarrow {
 
 class Shell;
 
+inline constexpr char kStoryFolder[] = "comix1";
+
+// Pages and frames count from 1. A page's frames are all of one size, and lie one over another.
+std::string comicFramePath(std::string_view folder, int page, int frame);
+
 // Shows the pages of a comic, one more frame at each tap or key. It calls back once, when it closes, and leaves
 // its own removal to the caller.
 class korviComix : public Group {

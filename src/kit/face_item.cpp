@@ -59,6 +59,12 @@ HitTest withinBox(double share) {
     };
 }
 
+HitTest withinOwnRadius() {
+    return [](const FaceItem& item, Point p) {
+        return hit_test(item.position(), item.r * item.r, item.parent()->contentToLocal(p));
+    };
+}
+
 void FaceItems::add(FaceItem& item) {
     insertAt(items_.size(), item);
 }

@@ -26,6 +26,7 @@ public:
     std::string hint_txt; // a text key or a finished text; where it is empty, `utype` is the key
     double w = 0;         // in its parent's units
     double h = 0;
+    double r = 0;
     Ref<Node> _over;
     bool _selected = false;
     std::function<void()> act;
@@ -61,6 +62,7 @@ inline constexpr double kMaxReachSquared = 9999;
 HitTest withinRadius(double radius); // in screen units
 HitTest withinReach(double radius);  // the same, and within kMaxReachSquared
 HitTest withinBox(double share = 1); // that share of the item's own w by h
+HitTest withinOwnRadius();           // the item's own r
 
 // Items in order. It does not own them: one that is removed from the stage drops out.
 class FaceItems {

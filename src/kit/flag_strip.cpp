@@ -1,5 +1,6 @@
 #include "kit/flag_strip.hpp"
 
+#include "kit/face_item.hpp"
 #include "kit/shell.hpp"
 
 namespace dunmarrow {
@@ -11,11 +12,12 @@ constexpr Highlight kFlagGlow{180, 280, 0.3};
 
 } // namespace
 
-FlagStrip::FlagStrip(Shell& shell, Point step, double scale)
-    : Group(shell.stage), flags_(withinRadius(kFlagReach), kFlagGlow) {
+Group& showList(Shell& shell, Group& parent, Point step, double scale) {
+    Group& list_mc = parent.addGroup();
+    TouchList flags(withinRadius(kFlagReach), kFlagGlow);
     Point place;
     for (const std::string& id : shell.language.getList()) {
-        FaceItem& flag = add<FaceItem>(std::exchange(place, place + step));
+        FaceItem& flag = list_mc.add<FaceItem>(std::exchange(place, place + step));
         const Image& picture = flag.addImage("gfx/langs/lang_" + id + ".png", {}, scale / 2);
         Rect& glow = flag.addRect({}, {picture.width() * scale / 2, picture.height() * scale / 2});
         glow.blend = Blend::add;
@@ -23,12 +25,13 @@ FlagStrip::FlagStrip(Shell& shell, Point step, double scale)
         flag._over = glow;
         flag.hint_txt = korviLang::lang_names(id);
         flag.act = [&shell, id] { shell.language.setLanguage(id); };
-        flags_.add(flag);
+        flags.add(flag);
     }
-    shell.stage.onTouch(*this, [this, &shell](const TouchEvent& event) {
-        if (const FaceItem* flag = flags_.follow(shell, event)) flag->run();
+    shell.stage.onTouch(list_mc, [flags, &shell](const TouchEvent& event) mutable {
+        if (const FaceItem* flag = flags.follow(shell, event)) flag->run();
         return false;
     });
+    return list_mc;
 }
 
 } // namespace dunmarrow

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "kit/face_item.hpp"
+#include "engine/group.hpp"
 
 namespace dunmarrow {
 
-// The flags of the languages, the first at the origin and each further one a step on. Lifting the finger on a
-// flag switches to its language.
-class FlagStrip : public Group {
-public:
-    FlagStrip(Shell& shell, Point step, double scale);
+class Shell;
 
-private:
-    TouchList flags_;
-};
+// Adds the flags of the languages, the first at the origin and each further one a step on. Lifting the finger on a
+// flag switches to its language. They listen until they are removed.
+Group& showList(Shell& shell, Group& parent, Point step, double scale);
 
 } // namespace dunmarrow

@@ -68,14 +68,11 @@ void ostrelArt::finishLoading() {
 
 void ostrelArt::runStage() {
     switch (stagesDone_++) {
-    case decorSheets:
-        loadSharedSheet("decor", 0);
-        loadSharedSheet("decor_2", 0);
-        break;
+    case decorSheets: load_decor(); break;
     case spriteOffsets: load_deltas(); break;
     case perkTable: shell_.content.perks = load_perks(shell_.platform.resources.require(kPerksFile)); break;
-    case effectSheet: loadSharedSheet("gfx_all", 1); break;
-    case drawOffsets: setDrawOffsets(); break;
+    case effectSheet: loadSharedSheet("gfx_all", kPlayOnce); break;
+    case drawOffsets: load_gfx(); break;
     case announcement: announceLoaded(); break;
     }
 }
@@ -89,6 +86,11 @@ void ostrelArt::loadSharedSheet(const std::string& name, int loopCount) {
         links_[id] = decors_.size();
         decors_.push_back({.image = sheet, .sequences = sequences, .index = i, .sprite_id = name, .id = id});
     }
+}
+
+void ostrelArt::load_decor() {
+    loadSharedSheet("decor", kPlayForever);
+    loadSharedSheet("decor_2", kPlayForever);
 }
 
 void ostrelArt::load_deltas() {
@@ -106,7 +108,7 @@ void ostrelArt::load_deltas() {
     }
 }
 
-void ostrelArt::setDrawOffsets() {
+void ostrelArt::load_gfx() {
     for (const auto& [id, offset] : kDrawOffsets) {
         const auto place = links_.find(id);
         if (place == links_.end()) continue;

@@ -56,8 +56,9 @@ public:
 private:
     void runStage();
     void loadSharedSheet(const std::string& name, int loopCount);
+    void load_decor();
     void load_deltas();
-    void setDrawOffsets();
+    void load_gfx();
     void announceLoaded();
 
     Shell& shell_;

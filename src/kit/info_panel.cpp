@@ -13,7 +13,17 @@ namespace dunmarrow {
 namespace {
 
 constexpr Size kPanel{200, 130};
+constexpr double kScreenMargin = 4; // points
+constexpr double kTitleWidth = 38;
 constexpr int kItemsInRow = 3;
+constexpr Point kFirstItem{40, 44};
+constexpr Size kItemStep{60, 54};
+constexpr Point kValueAt{0, 10};
+constexpr Size kValuePlate{50, 20};
+constexpr Color kValuePlateColor = kBlack.withAlpha(0.45);
+constexpr double kValueSize = 26;
+constexpr double kValueRoom = 56;
+constexpr double kCounterIconRise = 6;
 constexpr std::size_t kLongestName = 9; // characters
 
 // In frames.
@@ -33,7 +43,7 @@ Figures figuresOf(const Progression& progress, const UnitData& unit, int level) 
     return {.damage = 1.0 * units_get_dmg_ex(unit.dmg, level, progress.login_obj_get_item_lvl(unit.weapon_type)),
             .hp = 1.0 * units_get_hp_ex(unit.hp, level),
             .armor = 1.0 * progress.units_get_armor(unit.type),
-            .resist = unit.resist + 10.0 * progress.login_obj_get_item_lvl("protectionring")};
+            .resist = 1.0 * progress.units_get_resist(unit.type)};
 }
 
 Figures asHero(Figures figures, const UnitData& unit, int level) {
@@ -44,10 +54,6 @@ Figures asHero(Figures figures, const UnitData& unit, int level) {
     figures.damage = std::floor(figures.damage * 1.1) + (unit.lvl + (unarmoured ? 2.0 : 0.0)) * level;
     figures.hp = std::floor(figures.hp * (9 + level) / 10 * 1.75) + 2.0 * level;
     return figures;
-}
-
-std::string itemIcon(const Shell& shell, const std::string& id) {
-    return itemIconPath(id, shell.progress.login_obj_get_item_lvl(id));
 }
 
 std::string withLevel(std::string_view name, int level) {
@@ -63,7 +69,7 @@ InfoPanel::InfoPanel(Shell& shell) : Group(shell.stage), shell_(shell) {
 void InfoPanel::show(const InfoSubject& subject) {
     rebuild();
     const std::string title = std::visit([this](const auto& what) { return fill(what); }, subject);
-    add_title(shell_, *this, title, 38).x = kPanel.w * shell_.scaleGraphics / 4;
+    add_title(shell_, *this, title, kTitleWidth).x = kPanel.w * shell_.scaleGraphics / 4;
     toFront();
     opening_ = true;
     tts_ = kShownFor;
@@ -73,8 +79,8 @@ void InfoPanel::show(const InfoSubject& subject) {
 void InfoPanel::rebuild() {
     const double sg = shell_.scaleGraphics;
     removeChildren();
-    setPosition({shell_.W - (kPanel.w / 2 + 4 + shell_.options.options_save_border_w) * sg,
-                 shell_.H - (kPanel.h / 2 + 4 + shell_.options.options_save_border_h) * sg});
+    setPosition({shell_.W - (kPanel.w / 2 + kScreenMargin + shell_.options.options_save_border_w) * sg,
+                 shell_.H - (kPanel.h / 2 + kScreenMargin + shell_.options.options_save_border_h) * sg});
     Panel& body = addWindowBody(shell_, *this, kPanel.w, kPanel.h);
     body.setScale(sg / 2);
     list_ = body.addGroup();
@@ -114,10 +120,10 @@ void InfoPanel::turnInfoHandler() {
 
 InfoPanel::Item InfoPanel::add_info_item(const std::string& image, const std::string& value) {
     const auto [row, column] = std::div(static_cast<int>(list_->numChildren()), kItemsInRow);
-    Group& item = list_->addGroup({kPanel.w / 2 + 60 * (column - 1), 44.0 + 54 * row});
-    Image& ico = item.addImage(image);
-    Rect& dark = item.addRect({0, 10}, {50, 20}, kBlack.withAlpha(0.45));
-    item.addText(value, {0, 10}, fontNumbers, 26).shrinkToFit(56);
+    Group& item = list_->addGroup(kFirstItem + Point{kItemStep.w * column, kItemStep.h * row});
+    Image& ico = addOptionalImage(item, image);
+    Rect& dark = item.addRect(kValueAt, kValuePlate, kValuePlateColor);
+    item.addText(value, kValueAt, fontNumbers, kValueSize).shrinkToFit(kValueRoom);
     return {ico, dark};
 }
 
@@ -125,7 +131,7 @@ void InfoPanel::addAttack(const UnitData& unit, double damage, const std::string
     if (unit._taxman)
         add_info_item("image/ico_money_big.png", taxes);
     else
-        add_info_item(itemIcon(shell_, unit.weapon_type), numberText(damage));
+        add_info_item(ownedItemIconPath(shell_, unit.weapon_type), numberText(damage));
     add_info_item("image/items/potions_1.png", numberText(hp));
 }
 
@@ -137,15 +143,15 @@ void InfoPanel::addLimit(UnitType type, std::optional<int> count) {
 // A hero's spells, or else its missile and reach.
 void InfoPanel::addHeroArts(const UnitData& unit) {
     for (const std::string& spell : unit.spells)
-        add_info_item("image/items/" + spell + "_1.png", "").dark_mc.removeSelf();
+        add_info_item(itemIconPath(spell, 1), "").dark_mc.removeSelf();
     if (!unit.spells.empty() || unit.bullet_art.empty()) return;
 
     fitMissileIcon(add_info_item(unit.bullet_art, numberText(unit.r)).ico);
 }
 
 void InfoPanel::addDefences(const UnitData& unit, double armor, double resist, double dodge) {
-    add_info_item(itemIcon(shell_, unit.armor_type), numberText(armor));
-    add_info_item(itemIcon(shell_, "protectionring"), numberText(resist));
+    add_info_item(ownedItemIconPath(shell_, unit.armor_type), numberText(armor));
+    add_info_item(ownedItemIconPath(shell_, "protectionring"), numberText(resist));
     add_info_item("image/items/tornado_1.png", numberText(dodge));
 }
 
@@ -158,9 +164,9 @@ std::string InfoPanel::fill(const LevelInfo& level) {
                       record.win > 0 ? numberText(wins) : "");
     }
     if (record.win > 0) {
-        add_info_item("image/icos/kill.png", numberText(record.kills)).ico.y -= 6;
-        add_info_item("image/icos/dead.png", numberText(record.lost)).ico.y -= 6;
-        add_info_item("image/icos/house.png", numberText(record.destroyed)).ico.y -= 6;
+        add_info_item("image/icos/kill.png", numberText(record.kills)).ico.y -= kCounterIconRise;
+        add_info_item("image/icos/dead.png", numberText(record.lost)).ico.y -= kCounterIconRise;
+        add_info_item("image/icos/house.png", numberText(record.destroyed)).ico.y -= kCounterIconRise;
     }
     return level.map_name;
 }

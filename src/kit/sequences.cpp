@@ -8,8 +8,6 @@ namespace {
 
 constexpr Millis kAnimationFrame = 90;
 constexpr double kPauseSlowdown = 1.9;
-constexpr int kRepeat = 0;
-constexpr int kOnce = 1;
 
 constexpr std::array<std::string_view, 8> kSides{"nw", "w", "sw", "s", "se", "e", "ne", "n"};
 constexpr std::array<std::string_view, 11> kUndirectedActs{
@@ -24,12 +22,12 @@ struct Timing {
 constexpr Timing kTimings[]{
     {"money", 30, {}},
     {"wave", 60, {}},
-    {"storm_cloud", 80, kRepeat},
-    {"green5", 90, kOnce},
-    {"tree_green5", 90, kOnce},
-    {"magic_control_undead_target_effect", 90, kRepeat},
-    {"magic_shieldOfLight_target_back", 80, kRepeat},
-    {"magic_shieldOfLight_target_front", 80, kRepeat},
+    {"storm_cloud", 80, kPlayForever},
+    {"green5", 90, kPlayOnce},
+    {"tree_green5", 90, kPlayOnce},
+    {"magic_control_undead_target_effect", 90, kPlayForever},
+    {"magic_shieldOfLight_target_back", 80, kPlayForever},
+    {"magic_shieldOfLight_target_front", 80, kPlayForever},
 };
 
 std::string_view animationName(std::string_view frameName, std::string_view sheetName) {
@@ -73,15 +71,15 @@ std::optional<Sequence> reloadOf(const Sequence& run, std::string_view unitId) {
         if (!applies) return std::nullopt;
         return Sequence{withFirstWord(run.name, "reload"), run.start, count, kAnimationFrame * count, loopCount};
     };
-    if (unitId == "medusa") return reload(act == "go", 1, kRepeat);
-    if (unitId == "dragon") return reload(act == "idle", run.count, kRepeat);
-    return reload(act == "attack" && run.name != "attack", 1, kOnce);
+    if (unitId == "medusa") return reload(act == "go", 1, kPlayForever);
+    if (unitId == "dragon") return reload(act == "idle", run.count, kPlayForever);
+    return reload(act == "attack" && run.name != "attack", 1, kPlayOnce);
 }
 
 void addRun(Sequences& sequences, Sequence run, std::string_view unitId) {
     const std::string_view act = firstWord(run.name);
     run.time = kAnimationFrame * run.count * (act == "pause" ? kPauseSlowdown : 1);
-    run.loopCount = act == "go" ? kRepeat : kOnce;
+    run.loopCount = act == "go" ? kPlayForever : kPlayOnce;
     sequences.push_back(run);
 
     if (auto reload = reloadOf(run, unitId)) sequences.push_back(std::move(*reload));
@@ -90,10 +88,11 @@ void addRun(Sequences& sequences, Sequence run, std::string_view unitId) {
         sequences.emplace_back(run).name.append("_").append(side);
 }
 
-void cloneIdleAsPause(Sequences& sequences) {
+// Lets the animations of one act serve for another too.
+void setCloneAni(Sequences& sequences, std::string_view fromAct, const std::string& toAct) {
     for (Sequence sequence : Sequences(sequences)) {
-        if (firstWord(sequence.name) != "idle") continue;
-        sequence.name = withFirstWord(sequence.name, "pause");
+        if (firstWord(sequence.name) != fromAct) continue;
+        sequence.name = withFirstWord(sequence.name, toAct);
         sequences.push_back(std::move(sequence));
     }
 }
@@ -103,13 +102,13 @@ void cloneIdleAsPause(Sequences& sequences) {
 UnitArt buildUnitArt(std::shared_ptr<const Sheet> sheet, std::string_view unitId) {
     Sequences sequences;
     bool superAttack = false;
-    bool ownPause = false;
+    bool pause_ani = false;
     for (const Sequence& run : cutIntoRuns(*sheet, unitId)) {
         superAttack |= run.name == "super_attack" || withoutLastWord(run.name) == "super_attack";
-        ownPause |= withoutLastWord(run.name) == "pause";
+        pause_ani |= withoutLastWord(run.name) == "pause";
         addRun(sequences, run, unitId);
     }
-    if (!ownPause) cloneIdleAsPause(sequences);
+    if (!pause_ani) setCloneAni(sequences, "idle", "pause");
     return {std::move(sheet), std::make_shared<const Sequences>(std::move(sequences)), superAttack};
 }
 

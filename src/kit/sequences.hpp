@@ -4,6 +4,10 @@
 
 namespace dunmarrow {
 
+// Loop counts.
+inline constexpr int kPlayForever = 0;
+inline constexpr int kPlayOnce = 1;
+
 // Cuts a sheet into animations by its frame names.
 
 // A unit's own animations, and the reload, pause and per-side ones derived from them.

@@ -15,7 +15,6 @@ namespace dunmarrow {
 
 namespace {
 
-constexpr int kLastStoryPage = 8;
 constexpr Millis kStoryFade = 500;
 
 } // namespace
@@ -179,7 +178,7 @@ void Shell::show_comix(int firstPage, int pageCount) {
         if (scene->comix_mc == &overlay) scene->comix_mc = nullptr;
         overlay.fadeOutAndRemove(kStoryFade, Easing::inQuad);
     };
-    auto& viewer = overlay.add<korviComix>(*this, "comix1", std::min(kLastStoryPage, firstPage), pageCount, onClose);
+    auto& viewer = overlay.add<korviComix>(*this, kStoryFolder, std::min(kStoryPages, firstPage), pageCount, onClose);
 
     const double width = std::max(300 * sg, viewer.pageWidth() + 20 * sg);
     const double height = H - (20 + 1.25 * options.options_save_border_h) * sg;

@@ -36,7 +36,7 @@ struct ShellHooks {
 struct SideSceneMemory {
     bool options_sound = false; // the old options scene's last choices
     bool options_music = false;
-    bool arenaArmed = false; // a touch has begun on one of the lobby's buttons
+    bool touchAct = false; // a touch has begun on one of the arena lobby's buttons
 };
 
 // What every screen stands on: the stage with its layers, the screen's measures, the build switches, the game's

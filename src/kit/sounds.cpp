@@ -43,6 +43,10 @@ void korviSounds::add_sound(const std::string& name, bool stream) {
     registry_[name] = stream ? audio.loadStream(path) : audio.loadSound(path);
 }
 
+void korviSounds::add_pack(const std::string& pack, std::string name) {
+    packs_[pack].push_back(std::move(name));
+}
+
 void korviSounds::registerMusic() {
     for (const char* track : kTracks)
         add_sound(track, true);
@@ -52,14 +56,18 @@ void korviSounds::registerSounds() {
     for (const char* sound : kSounds)
         add_sound(sound, false);
     for (const auto& [pack, count] : kNumberedPacks)
-        for (int i = 1; i <= count; ++i)
-            add_sound(packs_[pack].emplace_back(fmt::format("{}_{}", pack, i)), false);
-    packs_["pack_click"] = {"click_approve"};
-    packs_["pack_listing"] = {"click_deny", "tooltip_or_message"};
+        for (int i = 1; i <= count; ++i) {
+            const std::string member = fmt::format("{}_{}", pack, i);
+            add_sound(member, false);
+            add_pack(pack, member);
+        }
+    add_pack("pack_click", "click_approve");
+    add_pack("pack_listing", "click_deny");
+    add_pack("pack_listing", "tooltip_or_message");
 }
 
 void korviSounds::sound_play(std::string_view name) {
-    if (!soundsOn_ || suspended_) return;
+    if (!soundsOn_ || !soundsAllowed_) return;
     if (const auto pack = packs_.find(name); pack != packs_.end()) name = shell_.random.pick(pack->second);
     if (const auto sound = registry_.find(name); sound != registry_.end()) shell_.platform.audio.play(sound->second);
 }
@@ -71,18 +79,23 @@ void korviSounds::music_play(std::string_view name) {
     }
     track_ = name;
     music_stop();
-    music_continue();
+    startTrack();
 }
 
 void korviSounds::music_stop() {
     if (std::exchange(playing_, false)) shell_.platform.audio.stopMusic();
 }
 
-void korviSounds::music_continue() {
+bool korviSounds::startTrack() {
     const auto track = registry_.find(track_);
-    if (playing_ || !musicOn_ || suspended_ || track == registry_.end()) return;
+    if (playing_ || !musicOn_ || !musicAllowed_ || track == registry_.end()) return false;
     shell_.platform.audio.playMusic(track->second);
     playing_ = true;
+    return true;
+}
+
+void korviSounds::music_continue() {
+    if (startTrack()) logLine("__music_continue:backgroundMusic: {}", track_);
 }
 
 void korviSounds::setSoundBol(bool on) {
@@ -109,13 +122,12 @@ bool korviSounds::switchMusic() {
     return musicOn_;
 }
 
-void korviSounds::suspend() {
-    suspended_ = true;
-    music_stop();
-}
-
-void korviSounds::resume() {
-    if (std::exchange(suspended_, false)) music_continue();
+void korviSounds::setMusicBolTemp(bool on) {
+    if (std::exchange(musicAllowed_, on) == on) return;
+    if (on)
+        music_continue();
+    else
+        music_stop();
 }
 
 void korviSounds::loadSettings() {

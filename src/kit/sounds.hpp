@@ -36,11 +36,14 @@ public:
     bool switchMusic();
 
     // Silence while the application is in the background. The player's switches stay as they are.
-    void suspend();
-    void resume();
+    void setSoundBolTemp(bool on) { soundsAllowed_ = on; }
+    void setMusicBolTemp(bool on);
 
 private:
     void add_sound(const std::string& name, bool stream);
+    void add_pack(const std::string& pack, std::string name);
+    // False when there is nothing to start, or it must not be heard.
+    bool startTrack();
     void music_continue();
     void loadSettings();
     void saveSettings();
@@ -52,7 +55,8 @@ private:
     bool playing_ = false;
     bool soundsOn_ = true;
     bool musicOn_ = true;
-    bool suspended_ = false;
+    bool soundsAllowed_ = true;
+    bool musicAllowed_ = true;
 };
 
 } // namespace dunmarrow

@@ -200,9 +200,21 @@ std::string itemIconPath(std::string_view id, int level) {
     return fmt::format("image/items/{}_{}.png", id, level);
 }
 
+std::string ownedItemIconPath(const Shell& shell, std::string_view id) {
+    return itemIconPath(id, shell.progress.login_obj_get_item_lvl(id));
+}
+
+Image& addOptionalImage(Group& parent, std::string_view path, Point at, double scale) {
+    if (parent.stage().pictures.exists(path)) return parent.addImage(path, at, scale);
+    return parent.add<Image>(std::shared_ptr<const Picture>());
+}
+
 void fitMissileIcon(Image& missile) {
-    if (missile.picture() && missile.width() < 36) missile.setScale(40 / missile.width());
-    if (const double shown = missile.height() * missile.yScale; shown < 20) missile.y -= shown / 2 + 2;
+    constexpr Size kSmallest{36, 20};
+    constexpr double kWidened = 40;
+    constexpr double kGap = 2;
+    if (missile.picture() && missile.width() < kSmallest.w) missile.setScale(kWidened / missile.width());
+    if (const double shown = missile.height() * missile.yScale; shown < kSmallest.h) missile.y -= shown / 2 + kGap;
 }
 
 } // namespace dunmarrow

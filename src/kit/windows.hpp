@@ -65,6 +65,9 @@ void slideAway(Node& node, double toX, Millis time, Easing easing = Easing::line
 
 std::string unitIconPath(std::string_view unitId);
 std::string itemIconPath(std::string_view id, int level);
+std::string ownedItemIconPath(const Shell& shell, std::string_view id); // at the player's level
+// Adds a picture that need not exist, such as an item's at a level that nobody drew. It then shows nothing.
+Image& addOptionalImage(Group& parent, std::string_view path, Point at = {}, double scale = 1);
 // Makes a missile's picture serve as an icon: a narrow one is widened, and a low one raised clear of its figure.
 void fitMissileIcon(Image& missile);
 

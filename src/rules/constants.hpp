@@ -82,6 +82,7 @@ inline constexpr int XP_PER_SUPER = 5;
 inline constexpr int kRosterSlots = 10; // slots that the profile keeps, numbered from 1
 inline constexpr int kHeroSlots = 2;
 inline constexpr int kMaxBuildingLevel = 3;
+inline constexpr int kStoryPages = 8;
 inline constexpr int kBoughtHeroLevel = 7; // the level of a unit type that was bought as a hero
 
 // The market's goods, which last until the next won battle.

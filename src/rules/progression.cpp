@@ -17,6 +17,7 @@ constexpr int kLegendLevel = 9;
 constexpr int kLargestRoster = 7;
 constexpr int kArmourPerItemLevel = 10;
 constexpr int kArmourPerRingLevel = 5;
+constexpr int kResistPerRingLevel = 10;
 
 } // namespace
 
@@ -127,6 +128,10 @@ int Progression::units_get_armor(UnitType type) const {
     const UnitData& unit = unitData(type);
     return unit.armor + kArmourPerItemLevel * login_obj_get_item_lvl(unit.armor_type) +
            kArmourPerRingLevel * login_obj_get_item_lvl("protectionring");
+}
+
+int Progression::units_get_resist(UnitType type) const {
+    return unitData(type).resist + kResistPerRingLevel * login_obj_get_item_lvl("protectionring");
 }
 
 int Progression::units_get_limit(UnitType type) const {

@@ -77,6 +77,7 @@ public:
     int units_get_hp(UnitType type) const;
     int units_get_dmg(UnitType type) const;
     int units_get_armor(UnitType type) const;
+    int units_get_resist(UnitType type) const;
     int units_get_limit(UnitType type) const;
 
     // Heroes: the one chosen last, the one in slot 1 or 2, the one of a unit uid. Null when there is none;

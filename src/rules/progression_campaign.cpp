@@ -10,7 +10,6 @@ namespace dunmarrow {
 namespace {
 
 constexpr int kScorePerLevel = 100;
-constexpr int kStoryPages = 8;
 constexpr int kWinsWithoutStory = 2;
 
 constexpr int kAlwaysSecondWins = 10;

@@ -97,6 +97,24 @@ TEST(HeroSelection, FillsTheMarkedSlotWithAnEarnedOrAStoreHero) {
     EXPECT_FALSE(storeless.findText("succubus"));
 }
 
+TEST(HeroesGuild, SlotsAndHeroIconsAreHitWithinTheirRadius) {
+    Mayor mayor(veteran(3, kPaladin));
+    const auto tapNear = [&](const char* picture, Point points) {
+        mayor.tap(mayor.imageAt(picture) + points * mayor.game().scaleGraphics);
+        mayor.wait(3000);
+    };
+    mayor.open("heroes_guild");
+    tapNear("perk_empty", {14, 14});
+    tapNear("unitsIco/paladin", {30, 30});
+    EXPECT_FALSE(mayor.findText("select_perk") || mayor.findText("select_hero"));
+    tapNear("unitsIco/paladin", {39, 0});
+
+    tapNear("unitsIco/ranger", {21, 0});
+    EXPECT_EQ(mayor.progress().login_obj.hero_id1, 14);
+    tapNear("unitsIco/ranger", {19, 0});
+    EXPECT_EQ(mayor.progress().login_obj.hero_id1, 16);
+}
+
 TEST(Friends, TheTenBestAreListedAndPayOnceADay) {
     Mayor mayor(veteran(3, kPaladin));
     mayor.open("heroes_guild");

@@ -172,5 +172,17 @@ TEST(GoldShop, WorksAgainAfterACancelledOrFailedPurchase) {
     EXPECT_FALSE(mayor.findText("hero_succubus"));
 }
 
+TEST(Wares, ALevelThatHasNoPictureShowsNoneAndIsNotForSale) {
+    Mayor mayor(veteran(1, R"({"money": 90000, "items": {"blacksmith": 3, "weapon_meele": 9}})"));
+    mayor.open("grid");
+    mayor.open("blacksmith");
+    mayor.tapText("weapon_meele");
+    mayor.tapText("gnom"); // the info panel shows his weapon
+    mayor.open("book");
+    mayor.tapImage("unitsIco/warrior");
+    EXPECT_EQ(mayor.level("weapon_meele"), 9);
+    EXPECT_THAT(mayor.missing(), testing::IsEmpty());
+}
+
 } // namespace
 } // namespace dunmarrow
