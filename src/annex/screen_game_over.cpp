@@ -1,6 +1,7 @@
 #include "annex/screen_game_over.hpp"
 
 #include "kit/border_button.hpp"
+#include "kit/comic.hpp"
 #include "kit/windows.hpp"
 #include "services/game.hpp"
 
@@ -14,6 +15,8 @@ constexpr double kBackdropAlpha = 0.3;
 constexpr double kFrameTop = 12;
 constexpr double kTitleTop = 35;
 constexpr double kTitleSize = 40;
+constexpr double kPageTop = 50; // in the frame
+constexpr double kPageMargin = 16;
 
 // In screen units.
 constexpr Size kFrameMargins{120, 70};
@@ -26,6 +29,17 @@ double buttonSize(const Game& game) {
     return game.H < kLowScreen ? 60 : 120;
 }
 
+// The story's last page, with all its frames, fills the window under the title.
+void addEnding(Panel& body, double sg) {
+    Group& page = body.addGroup();
+    for (int frame = 1; body.stage().pictures.exists(comicFramePath(kStoryFolder, kStoryPages, frame)); ++frame)
+        page.addImage(comicFramePath(kStoryFolder, kStoryPages, frame));
+    if (page.numChildren() == 0) return;
+    const Size room{body.w - 2 * kPageMargin * sg, body.h - (kPageTop + kPageMargin) * sg};
+    page.setScale(std::min(room.w / page.width(), room.h / page.height()));
+    page.setPosition({body.w / 2, kPageTop * sg + room.h / 2});
+}
+
 } // namespace
 
 screenGameOver::screenGameOver(Game& game)
@@ -36,6 +50,7 @@ screenGameOver::screenGameOver(Game& game)
 
     Panel& body = addWindowBody(game, *this, game.W - kFrameMargins.w, game.H - kFrameMargins.h);
     addStoneWall(body);
+    addEnding(body, sg);
     body.setPosition({kFrameMargins.w / 2, kFrameTop * sg});
     addText(game.get_txt("victory"), {game.W / 2, kTitleTop * sg}, fontMain, kTitleSize * sg);
 

@@ -7,7 +7,8 @@ namespace dunmarrow {
 
 class Game;
 
-// The closing scene: a word of triumph over the dimmed map, and a button that leads to the title menu.
+// The closing scene: a word of triumph and the end of the story over the dimmed map, and a button that leads to the
+// title menu.
 class screenGameOver : public Scene {
 public:
     explicit screenGameOver(Game& game);

@@ -24,8 +24,7 @@ screenOptions::screenOptions(Game& game)
     addText(game.get_txt("options"), {game.W / 2, kTitleTop * unit_ + offset}, fontMain, kTitleSize * unit_);
 
     const double soundY = (game.H - kRowStep * unit_) / 2 + offset;
-    addSwitchRow("sound", soundY, game.sideScenes.options_sound,
-                 [this](bool on) { game_.korviSoundsIns.setSoundBol(on); });
+    addSwitchRow("sound", soundY, game.sideScenes.options_sound, [this](bool on) { setSound(on); });
     addSwitchRow("music", soundY + kRowStep * unit_, game.sideScenes.options_music, [this](bool on) { setMusic(on); });
 
     addHintedButton("image/buttonNorm/btnMenu", {game.W, game.H}, unit_ / 2, "menu", [this] {
@@ -62,6 +61,10 @@ void screenOptions::addSwitchRow(std::string_view labelKey, double y, bool& flag
             redraw();
             return true;
         });
+}
+
+void screenOptions::setSound(bool on) {
+    game_.korviSoundsIns.setSoundBol(on);
 }
 
 void screenOptions::setMusic(bool on) {

@@ -12,6 +12,7 @@ public:
 
 private:
     void addSwitchRow(std::string_view labelKey, double y, bool& flag, std::function<void(bool)> apply);
+    void setSound(bool on);
     void setMusic(bool on);
 
     const double unit_;

@@ -80,12 +80,17 @@ void screenShop::addProducts() {
         auto& button = add<ImageButton>(product.button + ".png", product.button + "O.png");
         button.setPosition(at);
         button.setScale(artScale());
-        button.onPress = [this, at](const TouchEvent&) { highlight_->setPosition(at); };
-        button.onRelease = [this, &product](const TouchEvent&) { select(product); };
+        const auto touched = [this, at, &product](const TouchEvent& event) {
+            highlight_->setPosition(at);
+            if (event.phase == TouchPhase::ended) select(product);
+            return true;
+        };
+        button.onPress = button.onRelease = touched;
+        button.onTouch(touched); // a finger that slides in from elsewhere
         marks_.push_back(&addImage(product.button + (product.owned ? "R.png" : "D.png"), at, artScale()));
         at.x += step;
     }
-    // A press that slides off takes the highlight back to the selected product.
+    // A press that slides off takes the highlight back, so that it marks what the buy button would buy.
     game_.stage.touchDelivered.connect(*this, [this](const TouchEvent& event) {
         if (!event.isDown()) refresh();
     });

@@ -19,11 +19,15 @@ SkillTree::SkillTree(const std::vector<SkillEntry>& skills, Progression& progres
       totalPoints_(progression.login_obj_get_wins() + (progression.login_obj.storeSkillsExtra ? kExtraPoints : 0)) {
     for (const SkillEntry& skill : skills)
         skills_obj_.try_emplace(skill.type, 0);
+    refresh();
 }
 
-bool SkillTree::isOpen(const SkillEntry& skill) const {
-    return skill.parent.empty() ||
-           std::ranges::any_of(skill.parent, [this](const std::string& parent) { return levelOf(parent) > 0; });
+void SkillTree::refresh() {
+    const auto isComplete = [this](const std::string& type) { return complete_.contains(type); };
+    for (const SkillEntry& skill : skills_) {
+        if (levelOf(skill.type) > 0) complete_.insert(skill.type);
+        if (skill.parent.empty() || std::ranges::any_of(skill.parent, isComplete)) open_.insert(skill.type);
+    }
 }
 
 int SkillTree::freePoints() const {
@@ -40,8 +44,12 @@ int SkillTree::levelOf(std::string_view type) const {
 
 void SkillTree::learn(const SkillEntry& skill) {
     if (freePoints() <= 0 || !isOpen(skill)) return;
-    if (levelOf(skill.type) >= skill.max) return logLine("already_max!");
-    ++skills_obj_[skill.type];
+    int& level = skills_obj_[skill.type];
+    if (level >= skill.max)
+        logLine("already_max!");
+    else if (++level == skill.max)
+        complete_.insert(skill.type);
+    refresh();
 }
 
 } // namespace dunmarrow

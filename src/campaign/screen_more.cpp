@@ -13,12 +13,31 @@ constexpr Color kControllerBackground = Color::fromBytes(40, 121, 155);
 constexpr Color kTouchBackground = Color::fromBytes(45, 132, 168);
 constexpr Highlight kCellHighlight{180, 300, 0.3};
 constexpr Millis kSpinnerPeriod = 1700;
+constexpr Millis kSpinnerFade = 200;
+constexpr Millis kCachedIconFade = 600;
+constexpr Millis kNewIconFade = 400;
 
 // In points.
 constexpr double kCellSide = 100;
 constexpr double kIconSide = 84;
 constexpr Point kIconPlace{0, -10};
+constexpr Point kCellNamePlace{0, 38};
+constexpr double kCellNameSize = 10;
+constexpr Point kBadgePlace{38, -48};
+constexpr double kBadgeScale = 0.75;
+constexpr double kNoticeTop = 18;
+constexpr double kNoticeSize = 20;
+constexpr double kNameTop = 50;
+constexpr double kNameSize = 22;
+constexpr double kDescriptionTop = 74;
+constexpr double kLinesTop = 76;
+constexpr double kLineStep = 18;
 constexpr double kLineSize = 16;
+constexpr double kButtonScale = 0.4;
+constexpr double kBackInset = 5;
+constexpr Point kGetItInset{10, 10};
+constexpr Point kLegendPlace{20, 15};
+constexpr Point kLegendStep{30, 0};
 
 // In screen units.
 constexpr double kBandWidth = 800;
@@ -70,13 +89,11 @@ ScreenMore::ScreenMore(Game& game)
     else
         addTouchButtons();
 
-    onTouch([this](const TouchEvent& event) {
-        if (!leaving_) touched(event);
+    listeners_.push_back(onTouch([this](const TouchEvent& event) {
+        touched(event);
         return false;
-    });
-    onKey([this](const KeyEvent& event) {
-        if (!leaving_) pressed(event);
-    });
+    }));
+    listeners_.push_back(onKey([this](const KeyEvent& event) { pressed(event); }));
 }
 
 void ScreenMore::addBands() {
@@ -97,12 +114,12 @@ void ScreenMore::addBands() {
 
 void ScreenMore::addTexts() {
     const double top = border_.h + game_.options.options_txt_offset;
-    name_ = addText("", {game_.W / 2, top + 50 * unit_}, fontMain, 22 * unit_);
+    name_ = addText("", {game_.W / 2, top + kNameTop * unit_}, fontMain, kNameSize * unit_);
     name_->shrinkToFit(game_.W);
-    descShort_ = addText("", {game_.W / 2, top + 74 * unit_}, fontMain, kLineSize * unit_);
-    double y = top + 76 * unit_;
+    descShort_ = addText("", {game_.W / 2, top + kDescriptionTop * unit_}, fontMain, kLineSize * unit_);
+    double y = top + kLinesTop * unit_;
     for (Ref<Text>& line : extraLines_) {
-        line = addText("", {kLinesLeft + border_.w, y += 18 * unit_}, fontMain, kLineSize * unit_);
+        line = addText("", {kLinesLeft + border_.w, y += kLineStep * unit_}, fontMain, kLineSize * unit_);
         line->anchorX = 0;
     }
 }
@@ -113,7 +130,7 @@ void ScreenMore::addRow() {
     std::deque<PromotedGame> row = gamesOnOffer(game_.moreGames.games(), game_.random);
     row.resize(std::min(row.size(), room));
     if (row.empty()) {
-        addText(game_.get_txt("coming_soon"), {game_.W / 2, border_.h + 18 * unit_}, fontMain, 20 * unit_);
+        addText(game_.get_txt("coming_soon"), {game_.W / 2, border_.h + kNoticeTop * unit_}, fontMain, kNoticeSize * unit_);
         return;
     }
 
@@ -131,8 +148,8 @@ void ScreenMore::addCell(const PromotedGame& promoted, Point at, bool isNew) {
     cell.addOver(picture("bgSelectGames"), unit_ / 2).blend = Blend::add;
     cell.onSelect = [this, promoted, at] { selectGame(promoted, at.x); };
     addIcon(cell.addGroup(kIconPlace * unit_), promoted.img);
-    cell.addText(promoted.name, {0, 38 * unit_}, fontMain, 10 * unit_).shrinkToFit(cell.w);
-    if (isNew) cell.addImage(picture("new"), Point{38, -48} * unit_, 0.75 * unit_);
+    cell.addText(promoted.name, kCellNamePlace * unit_, fontMain, kCellNameSize * unit_).shrinkToFit(cell.w);
+    if (isNew) cell.addImage(picture("new"), kBadgePlace * unit_, kBadgeScale * unit_);
     cells_.add(cell);
     pointer_.add(cell);
 }
@@ -143,32 +160,32 @@ void ScreenMore::addIcon(Group& place, const std::string& address) {
         icon.stretchTo({kIconSide * unit_, kIconSide * unit_});
         fadeIn(icon, time, easing);
     };
-    if (const auto cached = game_.moreGames.cachedPicture(address)) return show(cached, 600, Easing::linear);
+    if (const auto cached = game_.moreGames.cachedPicture(address))
+        return show(cached, kCachedIconFade, Easing::linear);
 
     Image& spinner = addSpinner(place, {}, kSpinnerPeriod);
     game_.moreGames.downloadPicture(address, place, [show, &spinner](const auto& downloaded) {
-        show(downloaded, 400, Easing::inQuad);
-        spinner.fadeOutAndRemove(200, Easing::inQuad);
+        show(downloaded, kNewIconFade, Easing::inQuad);
+        spinner.fadeOutAndRemove(kSpinnerFade, Easing::inQuad);
     });
 }
 
 void ScreenMore::addTouchButtons() {
-    Image& back = addImage(picture("btnBack"), {5 * unit_, topBand_.centre().y}, 0.4 * unit_);
+    Image& back = addImage(picture("btnBack"), {kBackInset * unit_, topBand_.centre().y}, kButtonScale * unit_);
     back.anchorX = 0;
-    back.onTouch([this](const TouchEvent& event) {
-        if (event.phase == TouchPhase::ended && !leaving_) exitHandler();
+    listeners_.push_back(back.onTouch([this](const TouchEvent& event) {
+        if (event.phase == TouchPhase::ended) exitHandler();
         return false;
-    });
+    }));
     // Only a picture: it lies where any tap opens the link.
-    Image& getIt = addImage(picture("btnGetIt"), {game_.W - 10 * unit_, bottomBand_.top - 10 * unit_}, 0.4 * unit_);
-    getIt.setAnchor(1, 1);
-    getIt.isVisible = !link_.empty();
+    const Point corner = Point{game_.W, bottomBand_.top} - kGetItInset * unit_;
+    addImage(picture("btnGetIt"), corner, kButtonScale * unit_).setAnchor(1, 1);
 }
 
 void ScreenMore::addControllerLegend() {
-    const Point back{border_.w + 20 * unit_, border_.h + 15 * unit_};
-    addImage(picture("btnBack"), back, 0.4 * unit_);
-    addImage("gfx/console/" + buildName(game_.options.optionsBuild) + "/red.png", back + Point{30 * unit_, 0},
+    const Point back = Point{border_.w, border_.h} + kLegendPlace * unit_;
+    addImage(picture("btnBack"), back, kButtonScale * unit_);
+    addImage("gfx/console/" + buildName(game_.options.optionsBuild) + "/red.png", back + kLegendStep * unit_,
              unit_ / 3);
     pointer_.pointer_refresh();
 }
@@ -215,8 +232,13 @@ void ScreenMore::pressed(const KeyEvent& event) {
     if (key == right || key == rightShoulderButton1 || key == rightShoulderButton2) pointer_.move(right);
 }
 
+void ScreenMore::removeAllListeners() {
+    for (Subscription& listener : listeners_)
+        listener.cancel();
+}
+
 void ScreenMore::exitHandler() {
-    leaving_ = true;
+    removeAllListeners();
     if (game_.moreGames.exitCallback)
         game_.moreGames.exitCallback();
     else

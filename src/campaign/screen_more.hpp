@@ -29,6 +29,7 @@ private:
     void showExtraLines(const std::vector<std::string>& lines);
     void touched(const TouchEvent& event);
     void pressed(const KeyEvent& event);
+    void removeAllListeners();
     void exitHandler();
 
     Game& game_;
@@ -43,7 +44,7 @@ private:
     TouchList cells_;
     Pointer pointer_;
     std::string link_;
-    bool leaving_ = false;
+    std::vector<Subscription> listeners_;
 };
 
 } // namespace dunmarrow

@@ -104,21 +104,21 @@ void MoreGames::loadFallback() {
 bool MoreGames::adopt(const xml_node& document) {
     const xml_node* list = get_xml_by_cname(document, "games");
     if (!list) return false;
-    games_.clear();
+    moregamesXml_.clear();
     for (const xml_node& node : list->child)
-        games_.push_back(readGame(node, game_.options.optionsBuild));
+        moregamesXml_.push_back(readGame(node, game_.options.optionsBuild));
     return true;
 }
 
 std::optional<std::string> MoreGames::getURL(std::string_view name) const {
-    for (const PromotedGame& game : games_)
+    for (const PromotedGame& game : moregamesXml_)
         if (game.name == name && !linkOf(game).empty()) return linkOf(game);
     return std::nullopt;
 }
 
 Group* MoreGames::getBanner(Group& parent) {
     std::vector<const PromotedGame*> candidates;
-    for (const PromotedGame& game : games_)
+    for (const PromotedGame& game : moregamesXml_)
         if (game.name != moregamesName && !game.banner.empty() && !linkOf(game).empty()) candidates.push_back(&game);
     if (candidates.empty()) return nullptr;
 

@@ -37,7 +37,7 @@ public:
     // Without an address, asks the build's more-games host.
     void loadMoreGamesXML(std::optional<std::string> address = std::nullopt);
     // Empty until the list is there.
-    const std::vector<PromotedGame>& games() const { return games_; }
+    const std::vector<PromotedGame>& games() const { return moregamesXml_; }
 
     // The store link of the game of that name.
     std::optional<std::string> getURL(std::string_view name) const;
@@ -61,7 +61,7 @@ private:
     std::shared_ptr<const Picture> keepPicture(const std::string& name, const HttpResponse& response);
 
     Game& game_;
-    std::vector<PromotedGame> games_;
+    std::vector<PromotedGame> moregamesXml_;
 };
 
 } // namespace dunmarrow

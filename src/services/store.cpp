@@ -189,7 +189,8 @@ void rezudAzereStore::storeInitHandler(const Transaction& transaction) {
 
 void rezudAzereStore::completeTransaction(const Transaction& transaction) {
     const std::string& product = transaction.productIdentifier;
-    logLine("storeInitHandler: purchased {}", product);
+    logLine("storeInitHandler: {} {}", transaction.state == Transaction::State::restored ? "restored" : "purchased",
+            product);
     buyHandlerCall(product);
     if (const ShopItem* item = itemOfProduct(product); current_ == CONST_SHOP_GOOGLE && item && item->consumable)
         library_->consumePurchase(product,

@@ -78,6 +78,7 @@ private:
     void ouyaOnProducts(const std::optional<std::string>& text);
     void ouyaOnSuccess(const std::optional<std::string>& text);
     void ouyaOnFailure(std::optional<int> code, const std::optional<std::string>& message);
+    void ouyaOnCancel() { abortRequest(); }
     void relabel(std::string_view itemId, std::string cost);
 
     Game& game_;

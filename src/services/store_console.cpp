@@ -28,7 +28,7 @@ ConsolePlugin::Answers
 rezudAzereStore::consoleAnswers(void (rezudAzereStore::*onSuccess)(const std::optional<std::string>&)) {
     return {.onSuccess = whileAlive(*this, [this, onSuccess](const auto& text) { (this->*onSuccess)(text); }),
             .onFailure = whileAlive(*this, [this](auto code, const auto& message) { ouyaOnFailure(code, message); }),
-            .onCancel = whileAlive(*this, [this] { abortRequest(); })};
+            .onCancel = whileAlive(*this, [this] { ouyaOnCancel(); })};
 }
 
 void rezudAzereStore::askConsoleForProducts() {

@@ -1,3 +1,4 @@
+#include "annex/skill_tree.hpp"
 #include "services/game.hpp"
 #include "support/veteran.hpp"
 
@@ -87,6 +88,18 @@ TEST(AbilityTree, SpendsAPointAWinOnOpenSkillsAndSavesOnLeaving) {
     player.waitFor("screenMap");
 }
 
+TEST(AbilityTree, AChildListedBeforeItsParentOpensAfterTheNextLesson) {
+    Visitor player("screenAbility", veteran(3, R"({"skills_obj": {"root": 1}})"));
+    const std::vector<SkillEntry> skills{{"early", 0, 0, "", "", 1, {"root"}},
+                                         {"root", 1, 0, "", "", 5, {}},
+                                         {"late", 2, 0, "", "", 1, {"unknown", "root"}}};
+    SkillTree tree(skills, player.game().progress);
+    EXPECT_FALSE(tree.isOpen(skills[0]));
+    EXPECT_TRUE(tree.isOpen(skills[2]));
+    tree.learn(skills[1]);
+    EXPECT_TRUE(tree.isOpen(skills[0]));
+}
+
 TEST(OldShop, SellsEachProductOnceAndResetsTheSkills) {
     Visitor player("screenAbility", veteran(1));
     player.learn("archery");
@@ -97,7 +110,7 @@ TEST(OldShop, SellsEachProductOnceAndResetsTheSkills) {
     const Profile& profile = player.profile();
     EXPECT_TRUE(profile.weaponBomb && profile.weaponFreeze && profile.weaponRegen && player.findImage("btnBuySkillR"));
 
-    player.tapImage("btnBuyBombR");
+    player.drag({640, 360}, player.imageAt("btnBuyBombR")); // lifting the finger on a product is enough
     player.tapImage("btnBuyL");
     EXPECT_FALSE(player.findText("local_store_take"));
 
