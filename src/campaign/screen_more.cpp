@@ -130,7 +130,8 @@ void ScreenMore::addRow() {
     std::deque<PromotedGame> row = gamesOnOffer(game_.moreGames.games(), game_.random);
     row.resize(std::min(row.size(), room));
     if (row.empty()) {
-        addText(game_.get_txt("coming_soon"), {game_.W / 2, border_.h + kNoticeTop * unit_}, fontMain, kNoticeSize * unit_);
+        addText(game_.get_txt("coming_soon"), {game_.W / 2, border_.h + kNoticeTop * unit_}, fontMain,
+                kNoticeSize * unit_);
         return;
     }
 

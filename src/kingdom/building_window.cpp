@@ -24,7 +24,7 @@ constexpr double kTitleRoom = 110;
 
 // The bars' columns count from the window's right edge.
 constexpr double kUnitColumn = 150;
-constexpr double kItemColumns[] = {230, 70};
+constexpr double kItemColumns[] = {216, 84}; // flush with the unit bars, and clear of the frame
 constexpr double kBarsWidth = 300;
 constexpr double kBarsTop = 30;
 constexpr int kRows = 3;

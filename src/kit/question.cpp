@@ -18,9 +18,19 @@ constexpr double kTextWidth = 210;
 constexpr double kTextSize = 14;
 constexpr double kLineRoom = 20;
 constexpr double kParagraphRoom = 48;
-constexpr double kButtonRoom = 38; // under the last line
+constexpr double kTitleTop = 16;
+constexpr double kTitleSize = 16;
+constexpr double kLinesTop = 24;
+constexpr double kBareHeight = 70;
+constexpr double kHeightPerLine = 16;
+constexpr double kButtonRoom = 38;        // under the last line
+constexpr double kHighestButtonRise = 24; // keeps the buttons of a tall window off its last line
+constexpr double kPadButtonRise = 28;
+constexpr double kCaptionRise = 13;
+constexpr double kCaptionSize = 10;
 
 constexpr std::size_t kLongestPlainLine = 30; // bytes
+constexpr double kButtonLevel = 0.87;         // of the height
 constexpr Millis kFadeTime = 300;
 
 class QuestionWindow : public Modal {
@@ -29,7 +39,8 @@ public:
         : Modal(shell.stage), shell_(shell), host_(host), onOk_(std::move(onOk)), onCancel_(std::move(onCancel)) {
         const double sg = shell.scaleGraphics;
         w = kWidth * sg;
-        h = std::max(70 + 16 * static_cast<double>(lines.size()), addLines(lines) + kButtonRoom) * sg;
+        h = std::max(kBareHeight + kHeightPerLine * static_cast<double>(lines.size()), addLines(lines) + kButtonRoom) *
+            sg;
         addWindowBody(shell, *this, w, h).toBack();
 
         addAnswer("ok", "green", onOk_ ? w / 3 : w / 2, [this] { act_a(); });
@@ -52,8 +63,9 @@ private:
     // Gives the y below the last line, in points.
     double addLines(const std::vector<std::string>& lines) {
         const double sg = shell_.scaleGraphics;
-        if (!lines.empty()) addText(lines.front(), {w / 2, 16 * sg}, fontMain, 16 * sg).shrinkToFit(kTextWidth * sg);
-        double top = 24;
+        if (!lines.empty())
+            addText(lines.front(), {w / 2, kTitleTop * sg}, fontMain, kTitleSize * sg).shrinkToFit(kTextWidth * sg);
+        double top = kLinesTop;
         for (std::size_t i = 1; i < lines.size(); ++i) {
             if (lines[i].size() > kLongestPlainLine) {
                 const TextBlock block{
@@ -75,10 +87,12 @@ private:
         const double sg = shell_.scaleGraphics;
         const std::string caption = shell_.get_txt(key);
         if (shell_.options.options_console) {
-            addButton(shell_, *this, consoleButtonPath(shell_, padButton), {x, h - 28 * sg}, sg / 3, caption, action);
-            addText(caption, {x, h - 13 * sg}, fontMain, 10 * sg);
+            const Point at{x, h - kPadButtonRise * sg};
+            addButton(shell_, *this, consoleButtonPath(shell_, padButton), at, sg / 3, caption, action);
+            addText(caption, {x, h - kCaptionRise * sg}, fontMain, kCaptionSize * sg);
         } else {
-            addButton(shell_, *this, "image/button/" + key + ".png", {x, 0.87 * h}, sg / 2, caption, action);
+            const Point at{x, std::max(kButtonLevel * h, h - kHighestButtonRise * sg)};
+            addButton(shell_, *this, "image/button/" + key + ".png", at, sg / 2, caption, action);
         }
     }
 
