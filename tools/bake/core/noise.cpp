@@ -26,9 +26,10 @@ float fade(float t) {
     return t * t * t * (t * (t * 6 - 15) + 10);
 }
 
-// One layer of the lattice: the four slopes between the cells `low` and `high`, blended.
-float layer(ivec2 low, ivec2 high, int z, vec3 in) {
+// One layer of the lattice: the slopes at the four corners of the cell `low`, blended.
+float layer(ivec2 low, int z, vec3 in) {
     constexpr float kToFullRange = 1.8f;
+    const ivec2 high = low + 1;
     const float across = fade(in.x);
     const float near = mix(slope(low.x, low.y, z, in), slope(high.x, low.y, z, in - vec3(1, 0, 0)), across);
     const float far =
@@ -69,14 +70,14 @@ float hashed(int x, int y, int z) {
 
 float noise(vec2 point) {
     const ivec2 cell = glm::floor(point);
-    return layer(cell, cell + 1, 0, {point - vec2(cell), 0});
+    return layer(cell, 0, {point - vec2(cell), 0});
 }
 
 float noise(vec3 point) {
     const glm::ivec3 cell = glm::floor(point);
     const vec3 in = point - vec3(cell);
     const ivec2 low(cell);
-    return mix(layer(low, low + 1, cell.z, in), layer(low, low + 1, cell.z + 1, in - vec3(0, 0, 1)), fade(in.z));
+    return mix(layer(low, cell.z, in), layer(low, cell.z + 1, in - vec3(0, 0, 1)), fade(in.z));
 }
 
 float fractalNoise(vec2 point, int octaves) {
@@ -85,14 +86,6 @@ float fractalNoise(vec2 point, int octaves) {
 
 float fractalNoise(vec3 point, int octaves) {
     return sumOctaves(octaves, [&](int scale) { return noise((point + 7.31f) * float(scale)); });
-}
-
-float tiledNoise(vec2 point, ivec2 period, int octaves, int seed) {
-    return sumOctaves(octaves, [&](int scale) {
-        const vec2 scaled = point * float(scale);
-        const ivec2 cell = glm::floor(scaled), cells = period * scale, low = (cell % cells + cells) % cells;
-        return layer(low, (low + 1) % cells, seed * 64 + scale, {scaled - vec2(cell), 0});
-    });
 }
 
 } // namespace bake

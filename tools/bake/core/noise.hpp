@@ -35,7 +35,4 @@ float noise(vec3 point);
 float fractalNoise(vec2 point, int octaves = 4);
 float fractalNoise(vec3 point, int octaves = 4);
 
-// Fractal noise that repeats every `period` units, for seamless tiles.
-float tiledNoise(vec2 point, ivec2 period, int octaves = 1, int seed = 0);
-
 } // namespace bake

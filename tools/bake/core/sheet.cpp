@@ -4,7 +4,7 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
-#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace bake {
@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kLargestSide = 4096;
 constexpr int kGap = 2;
+constexpr float kUnseenAlpha = 0.03f;
 
 // A frame cut down to what shows, and its place in its cell.
 struct Cutout {
@@ -19,8 +20,16 @@ struct Cutout {
     ivec2 corner, cellSize;
 };
 
-Cutout cutOut(const Image& image, Cell cell, std::vector<Image>& pictures) {
-    if (cell.size.x == 0) cell = {image.size(), image.origin};
+// Glows and shadows trail off in wide skirts that nobody sees. Lowering every alpha drops them and leaves no edge.
+Image withoutHaze(const Image& image) {
+    return recoloured(image, [](Colour colour) {
+        return withAlpha(colour, std::max(colour.a - kUnseenAlpha, 0.f) / (1 - kUnseenAlpha));
+    });
+}
+
+Cutout cutOut(const Image& frame, Cell cell, std::vector<Image>& pictures) {
+    if (cell.size.x == 0) cell = {frame.size(), frame.origin};
+    const Image image = withoutHaze(frame);
     const ivec2 cellCorner = image.origin - cell.anchor;
     const Rect shown = image.bounds();
     ivec2 low = glm::max(ivec2(shown.x, shown.y), cellCorner);
@@ -35,24 +44,34 @@ Cutout cutOut(const Image& image, Cell cell, std::vector<Image>& pictures) {
     return {index, low - cellCorner, cell.size};
 }
 
-// Places the pictures in a near-square, leaving the gap to the right of and below each.
+// The size of the sheet that holds these places.
+ivec2 extentOf(const std::vector<stbrp_rect>& places) {
+    ivec2 size{1, 1};
+    for (const stbrp_rect& place : places)
+        size = glm::max(size, ivec2(place.x + place.w, place.y + place.h) + kGap);
+    return size;
+}
+
+// Places the pictures, leaving the gap to the right of and below each, at the width that wastes least.
 std::vector<stbrp_rect> arrange(const std::vector<Image>& pictures) {
-    std::vector<stbrp_rect> places;
-    double area = 0;
-    int widest = 0;
-    for (const Image& picture : pictures) {
+    constexpr int kRoom = kLargestSide - kGap, kWidthStep = 32;
+    std::vector<stbrp_rect> places, best;
+    for (const Image& picture : pictures)
         places.push_back({.w = picture.width() + kGap, .h = picture.height() + kGap});
-        area += double(places.back().w) * places.back().h;
-        widest = std::max(widest, places.back().w);
-    }
-    constexpr int kRoom = kLargestSide - kGap;
-    for (const int width : {std::min(std::max(widest, int(std::sqrt(area * 1.1))), kRoom), kRoom}) {
+    int leastArea = std::numeric_limits<int>::max();
+    for (int width = kRoom; width > 0; width -= kWidthStep) {
         stbrp_context packer;
         std::vector<stbrp_node> nodes(width);
         stbrp_init_target(&packer, width, kRoom, nodes.data(), width);
-        if (stbrp_pack_rects(&packer, places.data(), int(places.size()))) return places;
+        if (!stbrp_pack_rects(&packer, places.data(), int(places.size()))) break;
+        if (const ivec2 size = extentOf(places); size.x * size.y < leastArea) {
+            leastArea = size.x * size.y;
+            best = places;
+        }
     }
-    throw std::runtime_error(fmt::format("the frames do not fit a sheet of {0}x{0}", kLargestSide));
+    if (best.size() != pictures.size())
+        throw std::runtime_error(fmt::format("the frames do not fit a sheet of {0}x{0}", kLargestSide));
+    return best;
 }
 
 } // namespace
@@ -68,6 +87,11 @@ Cell centredCell(const std::vector<Frame>& frames) {
     return {reach * 2, reach};
 }
 
+Image inCell(const Image& image, Cell cell) {
+    const ivec2 corner = image.origin - cell.anchor;
+    return cropped(image, {corner.x, corner.y, cell.size.x, cell.size.y});
+}
+
 std::string frameName(const std::string& prefix, int index) {
     return fmt::format("{}/Frame{:02}", prefix, index);
 }
@@ -79,9 +103,7 @@ PackedSheet packSheet(const std::vector<Frame>& frames, Cell cell) {
         cutouts.push_back(cutOut(frame.image, cell, pictures));
     const std::vector<stbrp_rect> places = arrange(pictures);
 
-    ivec2 size{1, 1};
-    for (const stbrp_rect& place : places)
-        size = glm::max(size, ivec2(place.x + place.w, place.y + place.h) + kGap);
+    const ivec2 size = extentOf(places);
     Image sheet(size.x, size.y);
     for (std::size_t k = 0; k < pictures.size(); ++k)
         sheet.draw(pictures[k], ivec2(places[k].x, places[k].y) + kGap + pictures[k].origin);

@@ -22,6 +22,9 @@ struct Cell {
 // The smallest cell that holds every frame and has their origins at its centre.
 Cell centredCell(const std::vector<Frame>& frames);
 
+// The picture cut or padded to the cell, with its origin on the cell's anchor.
+Image inCell(const Image& image, Cell cell);
+
 // "PREFIX/Frame07".
 std::string frameName(const std::string& prefix, int index);
 

@@ -27,10 +27,8 @@ std::vector<Frame> animate(const Effect& effect) {
         frames[k].image.origin += ivec2(effect.shownAt) * kPixelsPerUnit;
     });
     const Cell cell = centredCell(frames);
-    for (Frame& frame : frames) {
-        const ivec2 corner = frame.image.origin - cell.anchor;
-        frame.image = cropped(frame.image, {corner.x, corner.y, cell.size.x, cell.size.y});
-    }
+    for (Frame& frame : frames)
+        frame.image = inCell(frame.image, cell);
     return frames;
 }
 

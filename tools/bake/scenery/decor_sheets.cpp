@@ -225,10 +225,8 @@ std::vector<Frame> framesOf(const Animation& animation) {
     Cell cell = centredCell(frames);
     if (animation.seat == Seat::standing) cell = {{cell.size.x, above + below}, {cell.anchor.x, above}};
     if (animation.seat == Seat::flat) cell = {{cell.size.x, kGroundCellHeight}, {cell.anchor.x, kGroundCellHeight / 2}};
-    for (Frame& frame : frames) {
-        const ivec2 corner = frame.image.origin - cell.anchor;
-        frame.image = cropped(frame.image, {corner.x, corner.y, cell.size.x, cell.size.y});
-    }
+    for (Frame& frame : frames)
+        frame.image = inCell(frame.image, cell);
     return frames;
 }
 

@@ -15,8 +15,7 @@ Image onField(const Model& model, float turn, float scale) {
 }
 
 Image centredOnOrigin(const Image& image) {
-    const Cell cell = centredCell({{"", image}});
-    return cropped(image, {image.origin.x - cell.anchor.x, image.origin.y - cell.anchor.y, cell.size.x, cell.size.y});
+    return inCell(image, centredCell({{"", image}}));
 }
 
 } // namespace bake::scenery
