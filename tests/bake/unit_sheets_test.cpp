@@ -76,6 +76,20 @@ TEST(UnitSheets, StandOnTheFootPointAsTallAsTheCatalogueSays) {
     }
 }
 
+TEST(UnitSheets, KeepWithinTheirShareOfTextureMemory) {
+    constexpr int kBytesPerPixel = 4, kUsualShare = 10'000'000;
+    for (const UnitData& unit : unitList()) {
+        if (unit._giant) continue;
+        int width = 0, height = 0;
+        for (const auto& [name, frames] : animationsOf(unit))
+            for (const nlohmann::json& frame : frames) {
+                width = std::max(width, frame.at("x").get<int>() + frame.at("w").get<int>());
+                height = std::max(height, frame.at("y").get<int>() + frame.at("h").get<int>());
+            }
+        EXPECT_LE(width * height * kBytesPerPixel, kUsualShare) << unit.id;
+    }
+}
+
 TEST(UnitSheets, ComeWithEveryPictureThatTheCatalogueNames) {
     for (const UnitData& unit : unitList()) {
         std::vector<std::string> paths{"image/units/" + unit.sprite_id + ".png", "image/unitsIco/" + unit.id + ".png"};

@@ -19,10 +19,11 @@ mat4 ranger(Model& m, const mat4& place, const Motion& motion) {
     baldric(b, kBlue);
     arms(b, kLinen, kDarkLeather, kSkin);
     legs(b, kLinen, kDarkLeather);
-    cape(b, {kForest, kNavy, 18, 3, 2});
+    cape(b, {kBlue, kNavy, 19, 4, 2});
     face(b, {.eye = {.iris = matte(0x4a7a30), .frown = 10}});
     cap(b, hairOf(0x9a5426), {.brow = 66, .radius = 10.7f, .fringe = 16});
     hood(b, kForest, matte(0xe6c870), 9);
+    feather(m, b.head * at(10, 1, 4) * roll(24) * pitch(-18), kWhite, 14);
     quiver(b, kLeather, kWhite);
     bow(b, kWood, kLinen, 17);
     return b.head;
@@ -64,7 +65,7 @@ mat4 knightArcher(Model& m, const mat4& place, const Motion& motion) {
             20);
     m.torus(kettle * at(0, 0, 7.2f), kBlue, 10, 1.2f);
     quiver(b, kBlue, kWhite);
-    crossbow(b, kWood, kSteel, 21);
+    crossbow(b, kWood, kSteel, 25);
     return b.head;
 }
 

@@ -29,7 +29,8 @@ mat4 healer(Model& m, const mat4& place, const Motion& motion) {
         for (int link = 0; link < 4; ++link)
             m.ball(b.head * at(side * 9, -4 - 0.9f * float(link), -8 - 3.f * float(link)), hairOf(0xb85a2a),
                    2.6f - 0.25f * float(link));
-    cape(b, {kWhite, kAzure, 14, 4});
+    m.strand(b.head, kAzure, {{{0, -3, 11.4f}, 1.6f}, {{0, 6, 10}, 2}, {{0, 11.6f, 2}, 2.2f}, {{0, 12, -9}, 2.6f}});
+    cape(b, {kAzure, kWhite, 14, 4});
     const mat4 top = staff(b, kWhite, 24) * at(0, 0, 6);
     m.torus(top * pitch(90), kGold, 6, 1.1f);
     orb(b, top, kFrost, 2.8f);
@@ -58,7 +59,7 @@ mat4 shadowMage(Model& m, const mat4& place, const Motion& motion) {
     robe(b, kMidnight, kGold, kPale);
     tabard(b, kBlue, kGold);
     highCollar(b, kMidnight, kGold, 13);
-    cape(b, {kMidnight, kBlue, 28, 7});
+    cape(b, {kBlue, kGold, 28, 7});
     face(b, {.skin = matte(0xf2cfb4), .eye = {.iris = matte(0x7a48c0), .frown = 18, .brow = kInk}, .nose = 1.1f});
     moustache(b, kRaven, 6);
     m.tube(b.head, kRaven, {0, -7, -7.6f}, {0, -9, -11}, {0, -12, -13.5f}, 2.4f, 0.3f);
@@ -87,8 +88,8 @@ mat4 stormMage(Model& m, const mat4& place, const Motion& motion) {
     for (const float fan : {-56.f, -28.f, 0.f, 28.f, 56.f})
         m.blade(b.head * at(0, -3, 0) * roll(fan) * at(0, 0, 10), kGold,
                 {{-2, 0}, {2, 0}, {0, 10 - std::abs(fan) / 16}}, {0, 2}, 1.6f);
-    const mat4 top = staff(b, kSteel, 24);
-    m.slab(top * sized(1 + 0.3f * b.pose.power), glowing(0xfff08a),
+    const mat4 top = staff(b, kSteel, 17);
+    m.slab(top * sized(0.9f + 0.15f * b.pose.power), glowing(0xfff08a),
            {{0, 0}, {4.5f, 9}, {1, 8.4f}, {3.6f, 17}, {-4.5f, 5.6f}, {-0.8f, 6.2f}}, 0.9f);
     orb(b, top, kFrost, 2.2f);
     return b.head;

@@ -33,7 +33,7 @@ void dragonHead(Model& m, const mat4& head, const Motion& motion, float roar) {
     const mat4 jaw = head * at(0, -1, -3.8f) * pitch(5 + 34 * roar);
     m.blob(jaw * at(0, -6.4f, -1), kPlates, {4.4f, 7.6f, 1.7f}, 0.7f);
     m.blob(jaw * at(0, -6, 0.2f), kMaw, {3.6f, 6.6f, 1});
-    if (roar > 0.4f && !motion.dies()) flame(m, jaw * at(0, -7, 2) * pitch(70), 2.4f + 3.6f * motion.blow(), motion.t);
+    if (roar > 0.4f && !motion.dies()) flame(m, jaw * at(0, -7, 2) * pitch(70), 2.4f + 6 * motion.blow(), motion.t);
     for (const float side : kSides) {
         const mat4 half = head * sized(side, 1, 1);
         m.strand(half, kHorn, {{{4, 2, 4}, 2.3f}, {{7, 7, 8}, 1.9f}, {{8, 12, 10}, 1.2f}, {{7, 15, 15}, 0.15f}});
@@ -94,9 +94,9 @@ mat4 dragon(Model& m, const mat4& place, const Motion& motion) {
     const float flap = 0.4f * motion.wave() + 0.5f * lift - 0.5f * blow - 0.9f * fall;
     for (const float side : kSides)
         batWing(m,
-                q.body * sized(side, 1, 1) * at(6, -3, 11) * yaw(spreads ? 10.f : 30.f) *
-                    roll(spreads ? -18.f : -36 + 30 * fall) * pitch(spreads ? 8.f : 38 + 40 * fall) *
-                    sized(spreads ? 1.7f : 1.08f),
+                q.body * sized(side, 1, 1) * at(6, -3, 11) * yaw(spreads ? 10.f : 36.f) *
+                    roll(spreads ? -18.f : -22 + 16 * fall) * pitch(spreads ? 8.f : -6 + 84 * fall) *
+                    sized(spreads ? 1.7f : 1.15f),
                 matte(0xf08a3c), kHide, flap);
     return head * at(0, -4, 1.5f) * sized(1.05f);
 }

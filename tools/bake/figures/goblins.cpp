@@ -66,7 +66,7 @@ mat4 goblinSniper(Model& m, const mat4& place, const Motion& motion) {
     m.lathe(hat, kSable, {{14, 7}, {8, 6.5f}, {7, 11}, {8.4f, 17}, {0, 17.4f}});
     m.torus(hat * at(0, 0, 8.6f), kCrimson, 7.5f, 1.3f);
     feather(m, hat * at(7, 2, 9) * pitch(-35), kRed, 15);
-    crossbow(b, kDarkWood, kIron, 27);
+    crossbow(b, kWood, kBone, 28);
     return b.head;
 }
 
@@ -76,7 +76,7 @@ mat4 goblinShaman(Model& m, const mat4& place, const Motion& motion) {
     goblinBody(b, kMossy, kViolet);
     skirt(b, {hairOf(0xd8a848), hairOf(0xd8a848), 12, 5, 4});
     for (int k = -3; k <= 3; ++k) {
-        const mat4 quill = b.head * at(0, 1, 1) * pitch(-14) * roll(21.f * float(k) + 2 * motion.wave()) * at(0, 0, 8);
+        const mat4 quill = b.head * at(0, 1, 1) * pitch(k % 2 ? -22.f : 10.f) * roll(21.f * float(k) + 2 * motion.wave()) * at(0, 0, 8);
         feather(m, quill, k % 2 ? matte(0xffc02e) : kRed, 16 - std::abs(float(k)));
         m.rod(b.chest * yaw(20.f * float(k)), kBone, {0, -6, 6}, {0, -8, 2}, 1.1f, 0.2f);
     }

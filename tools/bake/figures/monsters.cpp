@@ -55,7 +55,7 @@ mat4 medusa(Model& m, const mat4& place, const Motion& motion) {
 }
 
 mat4 harpy(Model& m, const mat4& place, const Motion& motion) {
-    constexpr Material kDown = hairOf(0x9a3c58), kQuills = patterned(0xb85468, patterns::tipped, 1, rgb(0x3c2440)),
+    constexpr Material kDown = hairOf(0xb84868), kQuills = patterned(0xdc7484, patterns::tipped, 1, rgb(0x5c3060)),
                        kTalon = matte(0xf0b838);
     const mat4 swoop = at(0, 0, 26 + 7 * motion.windup()) * pitch(-46 * motion.blow()) * at(0, -8 * motion.blow(), -26);
     const Biped b(m, place * swoop, motion, Style::claw, {.scale = 0.94f, .girth = 0.85f, .hover = 8});
@@ -75,7 +75,7 @@ mat4 harpy(Model& m, const mat4& place, const Motion& motion) {
                       kQuills, motion.wave() + motion.windup());
     face(b,
          {.skin = matte(0xe4c4c8), .eye = {kSulphur, 1.05f, 26, kInk}, .mouth = Mouth::fangs, .nose = 1.7f, .ears = 7});
-    spikyHair(b, hairOf(0x58284c), 8);
+    spikyHair(b, hairOf(0x74346c), 8);
     return b.head;
 }
 

@@ -4,8 +4,9 @@ namespace bake::figures {
 
 Quadruped::Quadruped(Model& model, const mat4& place, const Motion& motion, const Stance& stance) : model(model) {
     const float fall = motion.fall(), height = stance.height;
-    root = place * sized(stance.scale) *
-           at(0.8f * height * fall, 0, 1.5f * stance.halfWidth * fall + 3 * motion.flinch()) * roll(-88 * fall);
+    // It dies with its feet in the air.
+    const float spine = mix(height, 1.9f * stance.halfWidth, fall) + 5 * motion.flinch();
+    root = place * sized(stance.scale) * at(0, 0, spine) * roll(-172 * fall) * at(0, 0, -height);
 
     const float bob = height * (motion.walks() ? 0.05f * motion.wave(2) : 0.025f * motion.wave());
     const float rear = 17 * motion.windup() + 14 * motion.flinch() - 7 * motion.blow();

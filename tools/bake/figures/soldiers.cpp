@@ -123,7 +123,7 @@ mat4 defender(Model& m, const mat4& place, const Motion& motion) {
 }
 
 mat4 barbarian(Model& m, const mat4& place, const Motion& motion) {
-    constexpr Material kFlaxen = hairOf(0xf0c24e);
+    constexpr Material kChestnut = hairOf(0x70401f);
     const Biped b(m, place, motion, Style::chop,
                   {.scale = 1.03f, .girth = 1.2f, .limb = 1.22f, .head = 0.94f, .arm = 1.1f});
     brawn(b, kTan, kTan);
@@ -133,11 +133,11 @@ mat4 barbarian(Model& m, const mat4& place, const Motion& motion) {
     arms(b, kTan, kLeather, kTan);
     legs(b, kTan, kFur);
     face(b, {.skin = kTan,
-             .eye = {.iris = matte(0x2f8fd8), .frown = 24, .brow = kFlaxen},
+             .eye = {.iris = matte(0x2f8fd8), .frown = 24, .brow = kChestnut},
              .mouth = Mouth::grim,
              .nose = 1.3f});
-    tresses(b, kFlaxen, 13);
-    beard(b, kFlaxen, 6, 6);
+    tresses(b, kChestnut, 13);
+    beard(b, kChestnut, 6, 6);
     rimmedCap(b, kSteel, kLeather, {.brow = 64, .ears = 76, .nape = 88, .radius = 11.6f});
     horns(m, b.head * sized(1.05f), kBone, {18, 0, 5}, {16, -2, 17}, 3);
     axe(m, b.mainHand(), kBlade, 25, 11, 2);

@@ -106,7 +106,7 @@ mat4 vampire(Model& m, const mat4& place, const Motion& motion) {
 
 mat4 necromancer(Model& m, const mat4& place, const Motion& motion) {
     constexpr Material kShroud = matte(0x40305c);
-    const Biped b(m, place, motion, Style::reap, {.scale = 1.04f, .hunch = 8, .hover = 3});
+    const Biped b(m, place, motion, Style::reap, {.scale = 0.99f, .hunch = 8, .hover = 3});
     torso(b, kShroud);
     skirt(b, {kShroud, kViolet, 18, 4, 6});
     belt(b, kCrimson, kBone);

@@ -23,10 +23,12 @@ constexpr int kFlightFrames = 18;
 struct Side {
     const char* name;
     float turn;
+    float tilt = Camera{}.tilt;
 };
 
-// Those that face across the screen are turned a little to the viewer, to show their faces.
-constexpr std::array<Side, 5> kDrawnSides{{{"se", 0}, {"s", -36}, {"sw", -68}, {"w", -132}, {"nw", 180}}};
+// Those that face across the screen are turned a little to the viewer, to show their faces and weapons. Heads are
+// tipped back for the same reason, so backs are seen from lower down, or they would be all hat.
+constexpr std::array<Side, 5> kDrawnSides{{{"se", 0}, {"s", -36}, {"sw", -68}, {"w", -121, 23}, {"nw", 180, 15}}};
 constexpr Side kAnySide{"", -55};
 
 // One act of one type: the moment that each of its frames shows. Frames of the same moment share one picture.
@@ -46,7 +48,7 @@ std::vector<float> cycle() {
 
 // From the top of a wave to its bottom, and back by the same pictures.
 std::vector<float> swaying() {
-    return {0.25f, 0.375f, 0.5f, 0.625f, 0.75f, 0.625f, 0.5f, 0.375f};
+    return {0.25f, 0.44f, 0.56f, 0.75f, 0.75f, 0.56f, 0.44f, 0.25f};
 }
 
 std::vector<float> once(int frames) {
@@ -56,16 +58,23 @@ std::vector<float> once(int frames) {
     return times;
 }
 
-// An attack that lands on frame `blow`, counted from 1. A long one trembles at the top of its wind-up.
+// An attack that lands on frame `blow`, counted from 1. A long one trembles at the top of its wind-up, and a long
+// follow-through dwells on its two pictures.
 std::vector<float> stroke(int blow, int frames) {
-    constexpr int kLongestRise = 7;
-    std::vector<float> times = once(std::min(blow, kLongestRise));
-    for (float& t : times)
-        t *= kBlow;
-    for (int held = 0; int(times.size()) < blow; ++held)
-        times.insert(times.end() - 2, held % 2 ? times[kLongestRise - 3] : 0.5f);
-    for (int after = 1; after <= frames - blow; ++after)
-        times.push_back(mix(kBlow, 1.f, float(after) / float(frames - blow + 1)));
+    constexpr float kNearTop = 0.37f, kTop = 0.5f, kFollowing = 0.8f, kRecovering = 0.88f;
+    std::vector<float> times{0, 0.2f, kNearTop, kTop, 0.6f, kBlow};
+    if (blow < int(times.size())) {
+        times = once(blow);
+        for (float& t : times)
+            t *= kBlow;
+    }
+    while (int(times.size()) < blow) {
+        const bool trembles = times.size() % 2 == 1;
+        times.insert(times.end() - 3, trembles ? kNearTop : kTop);
+    }
+    const int after = frames - blow;
+    for (int frame = 0; frame < after; ++frame)
+        times.push_back(frame < after / 2 ? kFollowing : kRecovering);
     return times;
 }
 
@@ -126,7 +135,7 @@ std::vector<Frame> clipFrames(const UnitData& unit, const Clip& clip) {
         const Model model = posed(unit, clip, moments[moment]);
         const Scene scene(model);
         for (const Side& side : sides)
-            views[moment].push_back(withShadow(render(scene, {.turn = side.turn}, look), unit));
+            views[moment].push_back(withShadow(render(scene, {.tilt = side.tilt, .turn = side.turn}, look), unit));
     });
 
     std::vector<Frame> frames;
@@ -160,7 +169,7 @@ std::string spriteOffsets(const UnitData& unit) {
 Image footShadow(float radius) {
     const ivec2 half = vec2(radius, radius / 2) * float(kPixelsPerUnit);
     Image shadow = Image::generate(2 * half.x, 2 * half.y, [&](vec2 pixel) {
-        return rgb(0x0c1424, 0.36f * (1 - smoothstep(0.55f, 1.f, glm::length(pixel / vec2(half) - 1.f))));
+        return rgb(0x0c1424, 0.46f * (1 - smoothstep(0.55f, 1.f, glm::length(pixel / vec2(half) - 1.f))));
     });
     shadow.origin = half;
     return shadow;

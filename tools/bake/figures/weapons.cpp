@@ -155,12 +155,13 @@ void bow(const Biped& b, const Material& wood, const Material& tips, float heigh
 
 void crossbow(const Biped& b, const Material& stock, const Material& prod, float length) {
     Model& m = b.model;
-    const mat4 place = b.mainHand() * at(0, 2, 0);
+    constexpr float kCant = 38; // level, the bow would be seen edge on
+    const mat4 place = b.mainHand() * at(0, 2, 0) * yaw(kCant);
     m.blob(place * at(0, 0, length / 2 - 3), stock, {1.6f, 1.9f, length / 2 + 3}, 0.45f);
     for (const float side : kSides) {
-        const vec3 tip{side * 11.5f, 1.5f, length - 7};
+        const vec3 tip{side * 12.5f, 1.5f, length - 8};
         m.tube(place, prod, {0, 1, length - 2}, {side * 7, 1.5f, length - 1.5f}, tip, 1.6f, 0.8f);
-        m.rod(place, {.colour = rgb(0xfff6dc), .inked = false}, tip, {0, 2, isLoaded(b) ? 3 : length - 7}, 0.35f,
+        m.rod(place, {.colour = rgb(0xfff6dc), .inked = false}, tip, {0, 2, isLoaded(b) ? 3 : tip.z}, 0.35f,
               0.35f);
     }
     if (isLoaded(b)) arrow(m, place * at(0, 2.6f, 3), missileHead(b), kWhite, length + 2);
