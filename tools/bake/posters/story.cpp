@@ -1,8 +1,8 @@
 // The story, told without words: the quiet kingdom is beset from the farmland to the mountain, where the dragon
-// has woken.
+// has woken. The last page is read long before the last battle, so it ends on the eve of that fight.
 
 #include "posters/comic_page.hpp"
-#include "posters/film_set.hpp"
+#include "posters/locations.hpp"
 #include "scenery/lairs.hpp"
 #include "scenery/ornaments.hpp"
 #include "scenery/plants.hpp"
@@ -17,36 +17,6 @@ using figures::kBlow;
 constexpr Framing kClose{.tall = 78, .aim = 33}, kMiddle{.tall = 105, .aim = 42};
 constexpr float kWoundUp = 0.47f, kReeling = 0.09f, kFalling = 0.4f;
 constexpr Colour kFirelight = rgb(0xff8a2c), kGraveLight = rgb(0x60ff90), kHolyLight = rgb(0xffe8a0);
-
-void farmland(FilmSet& set) {
-    set.scatter({oak(), oak(kDeepLeaves, 2), pine()}, 14, {-1.1f, 1000}, {1.1f, 1700});
-}
-
-void forest(FilmSet& set) {
-    set.scatter({oak(kDeepLeaves), pine(), pine(kNeedles, 2)}, 16, {-1.2f, 230, 0, 1.5f}, {1.2f, 750});
-    set.scatter({ferns(), toadstools(kScarlet, 1)}, 7, {-1, 50}, {1, 170});
-}
-
-void swamp(FilmSet& set) {
-    set.pond({0.3f, 110, 0, 1.3f}, rgb(0x3c8468));
-    set.scatter({willow(), deadTree(), deadTree(2)}, 9, {-1.2f, 300, 0, 1.3f}, {1.2f, 850});
-    set.scatter({reeds(0)}, 9, {-1, 40}, {1, 220});
-}
-
-void graveyard(FilmSet& set) {
-    set.scatter({deadTree(), deadTree(2)}, 6, {-1.1f, 400}, {1.1f, 900});
-    set.scatter({grave(), crosses(), grave()}, 11, {-1.1f, 90}, {1.1f, 330});
-}
-
-void badlands(FilmSet& set) {
-    set.scatter({crag(kRedRock, 1), crag(kRedRock, 2)}, 8, {-1.1f, 700, 0, 1.5f}, {1.1f, 1400});
-    set.scatter({boulders(kRedRock, 0.6f), bonePile()}, 5, {-1, 90}, {1, 300});
-}
-
-void mountainside(FilmSet& set) {
-    set.scatter({crag(kBasalt, 1), crag(kBasalt, 2)}, 9, {-1.2f, 450, 0, 1.5f}, {1.2f, 1200});
-    set.scatter({boulders(kBasalt, 0.7f), fumarole(0.3f)}, 5, {-1, 130}, {1, 380});
-}
 
 // Figures in file from one mark to another, out of step with each other.
 void column(FilmSet& set, const std::vector<std::string_view>& ids, const Mark& head, const Mark& tail,
@@ -353,44 +323,48 @@ Image longMarch(ivec2 size) {
 
 // ---- The mountain ----
 
-Image lair(ivec2 size) {
-    FilmSet set(size, kInferno, kAsh, {.tall = 175, .aim = 68, .tilt = -1}, 26);
-    set.building(dragonLair(), {0.45f, 300, -20, 1.4f});
+Image highPass(ivec2 size) {
+    FilmSet set(size, kMorning, kSnowfield, {.tall = 118, .aim = 46, .tilt = 1}, 26);
+    set.building(minotaurGate(), {0.5f, 260, -25, 1.3f, 22});
+    set.scatter({crag(kSnowyRock, 1), pine(kSnowyNeedles, 3)}, 12, {-1.2f, 480, 0, 1.5f}, {1.2f, 1100});
+    set.actor("minotaur", {0.52f, 130, -35}, Act::cheer);
+    set.actor("ranger", {-0.12f, 0, 100}, Act::attack, kWoundUp);
+    set.actor("gnom", {-0.62f, -14, 55}, Act::go, 0.1f);
+    return set.shoot();
+}
+
+Image lastCamp(ivec2 size) {
+    FilmSet set(size, kNight, kAsh, {.tall = 100, .aim = 38, .tilt = 4}, 27);
+    set.volcano({-0.3f, 3600, 0, 0.6f});
+    set.prop(royalStandard(0.2f), {-0.2f, 130, 0, 1.1f});
+    set.prop(campfire(0.2f), {-0.06f, -22, 0, 0.68f});
+    set.actor("mag_red", {0.2f, 48, -16});
+    set.actor("warrior", {-0.56f, -4, 45});
+    set.actor("mag_blue", {0.68f, -2, -48});
+    set.glow(pointOf(set.placeOf({0, -26, 0, 1, 16})), kFirelight, 46);
+    return set.shoot();
+}
+
+Image hoard(ivec2 size) {
+    FilmSet set(size, kInferno, kAsh, {.tall = 165, .aim = 62, .tilt = 4}, 28);
     mountainside(set);
-    set.prop(treasure(), {0.78f, 10});
-    set.actor("dragon", {0.25f, 70, -30, 1.1f}, Act::cheer, 0.2f);
-    set.actor("warrior", {-0.42f, -50, 140, 0.9f});
-    set.actor("paladin", {-0.78f, -30, 130, 0.9f});
+    set.actor("dragon", {0.2f, 70, -32});
+    for (const Mark& mark : {Mark{-0.6f, -10, 20}, {0.05f, -40, -10}, {0.7f, -14, -30}})
+        set.prop(treasure(), mark);
+    set.glow(pointOf(set.placeOf({0, -50, 0, 1, 14})), withAlpha(kHolyLight, 0.6f), 50);
     return set.shoot();
 }
 
-Image shieldWall(ivec2 size) {
-    FilmSet set(size, kInferno, kAsh, {.tall = 150, .aim = 58}, 27);
-    mountainside(set);
-    breatheFire(set, set.actor("dragon", {0.95f, 50, -66}, Act::attack, kBlow), {-0.2f, 6, 0, 1, 26}, 15);
-    set.actor("warrior_defender", {-0.4f, -8, 72});
-    set.glow(pointOf(set.actor("mag_blue", {-0.76f, -2, 40}, Act::cheer), {-16, -12, 24}), rgb(0x80c8ff), 34);
-    return set.shoot();
-}
-
-Image lastBlow(ivec2 size) {
-    FilmSet set(size, kInferno, kAsh, {.tall = 120, .aim = 84, .tilt = -4}, 28);
-    set.glow(pointOf(set.actor("dragon", {0.78f, 30, -58}, Act::death, 0.2f), {0, -22, 0}), kHolyLight, 36);
-    set.actor("warrior", {-0.55f, 4, 78, 1, 60}, Act::attack, kBlow);
-    return set.shoot();
-}
-
-Image homecoming(ivec2 size) {
-    FilmSet set(size, kGolden, kMeadow, {.tall = 112, .aim = 44, .tilt = 0}, 29);
-    set.building(castle(3), {0, 820, 12, 1, 14});
-    set.building(windmill(), {-0.62f, 700, 20});
-    set.building(house(), {0.6f, 560, -30});
-    farmland(set);
-    for (const float side : kSides)
-        set.prop(royalStandard(0.2f), {side * 0.88f, 90, 0, 1.2f});
-    set.prop(treasure(), {0.02f, -14, 0, 0.8f});
-    column(set, {"warrior", "elf", "mag_red", "gnom"}, {-0.2f, -10, 12}, {-0.8f, 6}, Act::cheer);
-    column(set, {"king", "paladin", "mag_blue", "farmer"}, {0.25f, -10, -25}, {0.84f, 6}, Act::cheer);
+Image challenge(ivec2 size) {
+    FilmSet set(size, kInferno, kAsh, {.tall = 135, .aim = 54, .tilt = -1}, 29);
+    set.volcano({0.05f, 3600, 0, 0.75f});
+    set.building(dragonLair(), {0.78f, 420, -28, 1.5f, 10});
+    set.knoll({0.44f, 250, 0, 1, 16}, 70);
+    set.scatter({crag(kBasalt, 1), crag(kBasalt, 2)}, 8, {-1.2f, 800, 0, 1.5f}, {1.2f, 1400});
+    set.glow(pointOf(set.actor("dragon", {0.44f, 250, -42, 1.15f}, Act::cheer, 0.2f), {0, -16, -10}), kFirelight, 40);
+    set.prop(royalStandard(0.2f), {-0.9f, 50, 0, 1.35f});
+    column(set, {"paladin", "elf", "mag_red", "barbarian", "gnom"}, {-0.28f, 4, 84}, {-0.86f, -8}, Act::cheer);
+    set.glow(pointOf(set.actor("warrior", {-0.08f, -18, 78}, Act::cheer), {0, -24, 22}), withAlpha(kHolyLight, 0.5f), 44);
     return set.shoot();
 }
 
@@ -404,7 +378,7 @@ std::vector<Page> storyPages() {
             {Layout::quarters, {summoning, deadMarch, lightInTheDark, smiting}},
             {Layout::twoThenTall, {warDance, horde, hillBattle}},
             {Layout::wideThenThree, {raid, ashes, oath, longMarch}},
-            {Layout::threeThenWide, {lair, shieldWall, lastBlow, homecoming}}};
+            {Layout::threeThenWide, {highPass, lastCamp, hoard, challenge}}};
 }
 
 } // namespace bake::posters
