@@ -12,7 +12,8 @@ namespace bake::scenery {
 namespace {
 
 constexpr Colour kTurf = rgb(0x6c9f37);
-constexpr float kTileReach = 1.22f; // of the diamond that a tile must cover
+constexpr float kTileReach = 1.1f; // of the diamond that a tile must cover
+constexpr float kTileFade = 0.02f; // blending rounds down, so a wide fade would show as a dark seam
 constexpr Leaves kBlades{0xa6d052, 0x4a8a30};
 
 // One light and one dark blade to each small cell, so that no part of a tile stands out and shows the lattice.
@@ -61,7 +62,7 @@ Image grassTile(bool withClover) {
     const Image turf = canvas.image();
     return Image::generate(turf.width(), turf.height(), [&](vec2 pixel) {
         const vec2 out = glm::abs(pixel - vec2(turf.size()) / 2.f) / kTileStep * (2.f / kPixelsPerUnit);
-        return withAlpha(turf.sample(pixel), 1 - smoothstep(1.06f, kTileReach, out.x + out.y));
+        return withAlpha(turf.sample(pixel), 1 - smoothstep(kTileReach - kTileFade, kTileReach, out.x + out.y));
     });
 }
 

@@ -68,11 +68,11 @@ Litter litterOf(Soil soil) {
     switch (soil) {
     case Soil::mud: return {0xa08a6c, 0x7fa23a, 0.3f};
     case Soil::bog: return {0x7fa548, 0x8a9c48, 0.8f};
-    case Soil::blight: return {0x9590a0, 0x9a927c, 0.6f};
+    case Soil::blight: return {0x9590a0, 0xb0a478, 0.7f};
     case Soil::leafMould: return {0xc08a34, 0x62a03c, 0.6f};
     case Soil::dust: return {0xb0764c, 0xa39a44, 0.3f};
     case Soil::rock: return {0xa8a5a4, 0x7d9450, 0.2f};
-    case Soil::ash: return {0x6a5f66, 0x2c242c, 0.15f};
+    case Soil::ash: return {0x857a7c, 0x3c3238, 0.15f};
     case Soil::snow: return {0xdfe8f6, 0x9aa890, 0.3f};
     case Soil::cobbles: return {0xb8b0a0, 0x6f9c38, 0.8f};
     }

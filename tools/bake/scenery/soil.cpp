@@ -68,18 +68,18 @@ Colour soilColour(Soil soil, vec2 point) {
     switch (soil) {
     case Soil::mud: return puddled(blotched(0x7a5836, 0x97703f, ground, 60), 0x8fa3a0, ground, -0.62f);
     case Soil::bog: return puddled(blotched(0x4f6338, 0x6c783a, ground, 56), 0x4c8070, ground, -0.42f);
-    case Soil::blight:
-        return cracked(blotched(0x6a6378, 0x868088, ground, 70), rgb(0x484058), plates(30), 0.035f,
+    case Soil::blight: // withered, so that grey graves and the violet undead both stand out on it
+        return cracked(blotched(0x666a5c, 0x84846c, ground, 70), rgb(0x4a4650), plates(30), 0.035f,
                        0.8f * inPlaces(-0.1f));
     case Soil::leafMould: return blotched(0x396b30, 0x547e32, ground, 44);
     case Soil::dust:
-        return cracked(blotched(0xbb8750, 0xd4a764, ground, 80), rgb(0x8a5a36), plates(26), 0.035f,
+        return cracked(blotched(0xb0764a, 0xc6925a, ground, 80), rgb(0x84502f), plates(26), 0.035f,
                        0.7f * inPlaces(0.05f));
     case Soil::rock:
         return cracked(blotched(0x84838a, 0xa39f9a, ground, 70), rgb(0x585866), plates(50), 0.028f,
                        0.9f * inPlaces(-0.45f));
     case Soil::ash:
-        return cracked(blotched(0x3f363e, 0x5c5054, ground, 60), mix(rgb(0x261f28), rgb(0xff7a26), inPlaces(0)),
+        return cracked(blotched(0x5a5054, 0x746868, ground, 60), mix(rgb(0x3c3238), rgb(0xff7a26), inPlaces(0.12f)),
                        plates(44), 0.032f, inPlaces(-0.5f));
     case Soil::snow: return blotched(0xcfdcf0, 0xf8fbff, ground, 80);
     case Soil::cobbles: return cracked(blotched(0xaaa294, 0xc2b9a6, ground, 50), rgb(0x6f6c52), plates(15), 0.075f, 1);
