@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <numbers>
 
 namespace dunmarrow {
@@ -15,6 +16,7 @@ namespace {
 
 constexpr Millis kSpeedPeriod = 10;
 constexpr double kFlightHeight = 26;
+constexpr double kTowerLoft = 64;
 constexpr double kHitBelowFeet = 10;
 
 // In each frame of the fall.
@@ -32,7 +34,9 @@ constexpr Color kTrailColor = kWhite.withAlpha(0.6);
 
 Bullet::Bullet(Stage& stage, objWarrior& shooter, Point aim)
     : BattleObject(stage, Utype::bullet, shooter._gid), _source(shooter), speed_(shooter._bspeed),
-      velocity_(polar(bearing(shooter.position(), aim), speed_)), range_(shooter._r), tty(kFlightHeight) {
+      velocity_(polar(bearing(shooter.position(), aim), speed_)), range_(shooter._r), tty(kFlightHeight),
+      loft_(shooter._utype == Utype::bld ? kTowerLoft : 0),
+      descent_(loft_ * speed_ / std::max(distance(shooter.position(), aim), speed_)) {
     Weapon::operator=(shooter);
     setPosition(shooter.position());
     if (!shooter._bart.empty()) body_ = &addImage(shooter._bart);
@@ -51,15 +55,16 @@ void Bullet::turn(Field& field, Millis dt) {
     const Point to = position() + step;
     hitFirstOf(field, field.units.foesOf(_gid), to);
     if (!_dead) hitFirstOf(field, field.objs, to);
-    drawTrails(field, to);
+    const double heightBefore = drawnHeight();
+    loft_ = std::max(loft_ - descent_ * periods, 0.0);
+    drawTrails(field, to, heightBefore);
     setPosition(to);
 
-    const double heightBefore = tty;
     if (range_ < 0)
         fall();
     else
         range_ -= speed_ * periods;
-    refresh({velocity_.x * periods, step.y + heightBefore - tty});
+    refresh({velocity_.x * periods, step.y + heightBefore - drawnHeight()});
 }
 
 // A target is an upright segment, so one that stands to either side of the whole step is passed over unasked.
@@ -101,13 +106,13 @@ void Bullet::chainFrom(Field& field, const objWarrior& first) {
     }
 }
 
-void Bullet::drawTrails(Field& field, Point to) const {
-    const Point lift{0, -tty};
+void Bullet::drawTrails(Field& field, Point to, double heightBefore) const {
+    const Point tail{x, y - heightBefore}, head{to.x, to.y - drawnHeight()};
     field.effects.addTimedLine(position(), to, 2, kTrailFrames, kShadowColor);
     if (_chain > 1)
-        field.effects.addLightning(position() + lift, to + lift, 2, 4);
+        field.effects.addLightning(tail, head, 2, 4);
     else
-        field.effects.addTimedLine(position() + lift, to + lift, 1, kTrailFrames, kTrailColor);
+        field.effects.addTimedLine(tail, head, 1, kTrailFrames, kTrailColor);
 }
 
 void Bullet::fall() {
@@ -122,7 +127,7 @@ void Bullet::fall() {
 
 void Bullet::refresh(Point movement) {
     if (!body_) return;
-    body_->y = -tty;
+    body_->y = -drawnHeight();
     body_->rotation = bearing({}, movement) * 180 / std::numbers::pi;
 }
 

@@ -23,15 +23,18 @@ private:
     void hitFirstOf(Field& field, const List& targets, Point to);
     void hit(Field& field, objWarrior& target);
     void chainFrom(Field& field, const objWarrior& first);
-    void drawTrails(Field& field, Point to) const;
+    void drawTrails(Field& field, Point to, double heightBefore) const;
     void fall();
+    double drawnHeight() const { return tty + loft_; }
     void refresh(Point movement);
 
     Ref<objWarrior> _source;
     double speed_; // in units per 10 ms
     Point velocity_;
-    double range_; // left to fly before it falls
-    double tty;    // its height
+    double range_;   // left to fly before it falls
+    double tty;      // its height
+    double loft_;    // a tower's arrow is drawn this much higher, and comes down as it nears its mark
+    double descent_; // of the loft, in 10 ms
     Image* body_ = nullptr;
 };
 

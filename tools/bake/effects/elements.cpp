@@ -31,20 +31,17 @@ void fallingStar(Sketch& sketch, float time) {
     sketch.billows(kFire, 0, {{head, 9, 0.4f}});
 }
 
-void explosion(Sketch& sketch, float time, float size) {
-    sketch.paint(fadeOut(time), [&](Canvas& canvas) {
-        glow(canvas, {0, 0}, vec2(46, 23) * size, rgb(0x1c0c04, 0.85f));
-    });
+void explosion(Sketch& sketch, float time) {
+    sketch.paint(fadeOut(time), [&](Canvas& canvas) { glow(canvas, {0, 0}, vec2(46, 23), rgb(0x1c0c04, 0.85f)); });
     sketch.light(kFire, fadeOut(during(time, 0, 0.6f), 0.3f),
-                 [&](Canvas& canvas) { groundRing(canvas, 70 * size * easeOut(time), 6 * size * (1 - time)); });
-    sketch.billows(kSoot, during(time, 0.45f, 1), Plume{14, 44 * size, 56 * size, 18 * size, 0.8f}.at(time),
-                   during(time, 0.1f, 0.4f));
-    const Plume fireball{23, 48 * size, 36 * size, 20 * size, 1.3f - 1.0f * time};
+                 [&](Canvas& canvas) { groundRing(canvas, 70 * easeOut(time), 6 * (1 - time)); });
+    sketch.billows(kSoot, during(time, 0.45f, 1), Plume{14, 44, 56, 18, 0.8f}.at(time), during(time, 0.1f, 0.4f));
+    const Plume fireball{23, 48, 36, 20, 1.3f - 1.0f * time};
     sketch.billows(kFire, during(time, 0.35f, 0.85f), fireball.at(mix(0.15f, 1.f, time)));
     sketch.light(kGold, fadeOut(time), [&](Canvas& canvas) {
-        glow(canvas, {0, -14 * size}, vec2(44 * size * (1 - during(time, 0, 0.35f))));
+        glow(canvas, {0, -14}, vec2(44 * (1 - during(time, 0, 0.35f))));
         for (const Mote& ember : swarm(12, time))
-            canvas.circle(thrown(ember, 62 * size, 52 * size), 1.5f * ember.size).fill(white());
+            canvas.circle(thrown(ember, 62, 52), 1.5f * ember.size).fill(white());
     });
 }
 
@@ -54,7 +51,7 @@ void meteor(Sketch& sketch, float time) {
     if (time < kImpact)
         fallingStar(sketch, during(time, 0, kImpact));
     else
-        explosion(sketch, during(time, kImpact - 0.04f, 1), 1);
+        explosion(sketch, during(time, kImpact - 0.04f, 1));
 }
 
 // Also covers a soldier turning into a sheep, so it is dust and no fire.
@@ -110,7 +107,7 @@ void thorns(Sketch& sketch, float time) {
 
 // At the top of a tower, as it shoots.
 void towerFlash(Sketch& sketch, float time) {
-    const vec2 top{0, -95};
+    const vec2 top{0, -116};
     sketch.light(kArcane, fadeOut(time, 0.4f), [&](Canvas& canvas) {
         glint(canvas, top, 24 * swell(time, 0.15f));
         canvas.circle(top, 20 * easeOut(time)).stroke(white(), 3 * (1 - time));
@@ -151,7 +148,6 @@ std::vector<Effect> elements() {
         {"spikes3", 8, thorns},
         {"tower_flash", 5, towerFlash},
         {"tower_bolt", 5, towerBolt},
-        {"tower_fire", 8, [](Sketch& sketch, float time) { explosion(sketch, time, 0.55f); }},
         {"tower_hex", 7, towerHex},
     };
 }

@@ -76,7 +76,8 @@ mat4 goblinShaman(Model& m, const mat4& place, const Motion& motion) {
     goblinBody(b, kMossy, kViolet);
     skirt(b, {hairOf(0xd8a848), hairOf(0xd8a848), 12, 5, 4});
     for (int k = -3; k <= 3; ++k) {
-        const mat4 quill = b.head * at(0, 1, 1) * pitch(k % 2 ? -22.f : 10.f) * roll(21.f * float(k) + 2 * motion.wave()) * at(0, 0, 8);
+        const mat4 quill = b.head * at(0, 1, 1) * pitch(k % 2 ? -22.f : 10.f) *
+                           roll(21.f * float(k) + 2 * motion.wave()) * at(0, 0, 8);
         feather(m, quill, k % 2 ? matte(0xffc02e) : kRed, 16 - std::abs(float(k)));
         m.rod(b.chest * yaw(20.f * float(k)), kBone, {0, -6, 6}, {0, -8, 2}, 1.1f, 0.2f);
     }

@@ -161,8 +161,7 @@ void crossbow(const Biped& b, const Material& stock, const Material& prod, float
     for (const float side : kSides) {
         const vec3 tip{side * 12.5f, 1.5f, length - 8};
         m.tube(place, prod, {0, 1, length - 2}, {side * 7, 1.5f, length - 1.5f}, tip, 1.6f, 0.8f);
-        m.rod(place, {.colour = rgb(0xfff6dc), .inked = false}, tip, {0, 2, isLoaded(b) ? 3 : tip.z}, 0.35f,
-              0.35f);
+        m.rod(place, {.colour = rgb(0xfff6dc), .inked = false}, tip, {0, 2, isLoaded(b) ? 3 : tip.z}, 0.35f, 0.35f);
     }
     if (isLoaded(b)) arrow(m, place * at(0, 2.6f, 3), missileHead(b), kWhite, length + 2);
 }

@@ -16,7 +16,8 @@ struct Land {
     bool flowers = false;
 };
 constexpr Land kMeadow{0x8cc23c, 0x4c9434, 700, true}, kWoodland{0x5c9838, 0x2c6434}, kBog{0x6c8444, 0x384c34},
-    kBlight{0x64707c, 0x444860, 250}, kBadlands{0xc89858, 0x96683c, 120}, kAsh{0x6c5c60, 0x40343e, 0}, kSnowfield{0xf4f8ff, 0xb8c8e8, 0};
+    kBlight{0x64707c, 0x444860, 250}, kBadlands{0xc89858, 0x96683c, 120}, kAsh{0x6c5c60, 0x40343e, 0},
+    kSnowfield{0xf4f8ff, 0xb8c8e8, 0};
 
 // How much the camera takes in at depth 0: so many units from bottom to top, centred on the height `aim`.
 struct Framing {

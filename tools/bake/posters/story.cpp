@@ -364,7 +364,8 @@ Image challenge(ivec2 size) {
     set.glow(pointOf(set.actor("dragon", {0.44f, 250, -42, 1.15f}, Act::cheer, 0.2f), {0, -16, -10}), kFirelight, 40);
     set.prop(royalStandard(0.2f), {-0.9f, 50, 0, 1.35f});
     column(set, {"paladin", "elf", "mag_red", "barbarian", "gnom"}, {-0.28f, 4, 84}, {-0.86f, -8}, Act::cheer);
-    set.glow(pointOf(set.actor("warrior", {-0.08f, -18, 78}, Act::cheer), {0, -24, 22}), withAlpha(kHolyLight, 0.5f), 44);
+    set.glow(pointOf(set.actor("warrior", {-0.08f, -18, 78}, Act::cheer), {0, -24, 22}), withAlpha(kHolyLight, 0.5f),
+             44);
     return set.shoot();
 }
 
