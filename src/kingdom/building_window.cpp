@@ -103,7 +103,7 @@ void windowCityBuilding::addBars() {
 void windowCityBuilding::touched(const TouchEvent& event) {
     const auto* unitBar = dynamic_cast<const UnitBar*>(items_list.nearest(event.position()));
     if (unitBar && !unitBar->_selected) game_.info_global_show(UnitInfo{findUnit(unitBar->utype)->type, {}});
-    if (const FaceItem* item = items_list.follow(game_, event)) item->run();
+    if (const FaceItem* item = items_list.follow(game_, event, SlidingOff::keepsHint)) item->run();
 }
 
 void windowCityBuilding::offerUpgrade() {

@@ -62,7 +62,7 @@ void screenDonat::addRow(const ShopItem& item, Point at) {
 
 void screenDonat::touched(const TouchEvent& event) {
     if (buying_) return;
-    if (const FaceItem* row = items_list.follow(game_, event)) row->run();
+    if (const FaceItem* row = items_list.follow(game_, event, SlidingOff::keepsHint)) row->run();
 }
 
 // The goods may arrive after the window has closed, so the city is the buyer.

@@ -144,7 +144,7 @@ void buildingHero::touched(const TouchEvent& event) {
     } else if (friends_) {
         friends_->icons.releaseAll();
     }
-    if (const FaceItem* item = list->follow(game_, event)) item->run();
+    if (const FaceItem* item = list->follow(game_, event, SlidingOff::keepsHint)) item->run();
 }
 
 void buildingHero::chooseHero(int slot) {

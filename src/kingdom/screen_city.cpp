@@ -135,11 +135,7 @@ void screenCity::listen() {
 // The open window has heard the touch first, so its hint stays unless a button is under the finger.
 bool screenCity::touched(const TouchEvent& event) {
     if (_msg_mc && !_msg_bol()) return false;
-    if (event.isDown()) {
-        if (const FaceItem* button = buttons_.pick(event.position())) button->showHint(game_);
-        return false;
-    }
-    const FaceItem* button = buttons_.follow(game_, event);
+    const FaceItem* button = buttons_.follow(game_, event, SlidingOff::keepsHint);
     if (button) button->run();
     return button != nullptr;
 }

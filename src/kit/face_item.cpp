@@ -114,13 +114,13 @@ void TouchList::releaseAll() {
         item->release(highlight_);
 }
 
-FaceItem* TouchList::follow(Shell& shell, const TouchEvent& event) {
+FaceItem* TouchList::follow(Shell& shell, const TouchEvent& event, SlidingOff slidingOff) {
     const bool hinting = std::ranges::any_of(items(), &FaceItem::_selected);
     FaceItem* item = pick(event.position());
     if (event.isDown()) {
         if (item)
             item->showHint(shell);
-        else if (hinting)
+        else if (hinting && slidingOff == SlidingOff::clearsHint)
             shell.removeHint();
         return nullptr;
     }

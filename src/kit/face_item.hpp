@@ -79,6 +79,9 @@ private:
     std::vector<Ref<FaceItem>> items_;
 };
 
+// What becomes of an item's hint when the finger moves on to nothing.
+enum class SlidingOff { clearsHint, keepsHint };
+
 // The items of a screen that a finger highlights and picks.
 class TouchList : public FaceItems {
 public:
@@ -94,7 +97,7 @@ public:
 
     // The usual handling of a touch. While the finger is down, the item under it is highlighted and hinted. When
     // it lifts, everything is released, the hint bar is cleared and the item under it is given; else null.
-    FaceItem* follow(Shell& shell, const TouchEvent& event);
+    FaceItem* follow(Shell& shell, const TouchEvent& event, SlidingOff slidingOff = SlidingOff::clearsHint);
 
 private:
     Highlight highlight_;
