@@ -46,7 +46,7 @@ screenGame::screenGame(Game& game, const SceneParams& params)
       tsave_(readSave(field, params.tsave)), loadingSince_(game.getTimer()) {
     field.advisorSpoke.connect(*this, [this](const LevelMessage& message) {
         Modal& panel = pellan_gui::show_avatar_msg(game_, face_mc, message.avatar, message.txt);
-        panel.y = panel.h / 2 + (game_.options.options_save_border_h - kAdvisorLift) * game_.scaleGraphics;
+        panel.y = std::max(panel.h / 2 - kAdvisorLift * game_.scaleGraphics, counters_.lowerEdge());
     });
     buildLevel(field, !tsave_);
     fitScreen();

@@ -1,5 +1,6 @@
 #include "campaign/army_panel.hpp"
 
+#include "kit/info_panel.hpp"
 #include "kit/pointer.hpp"
 #include "kit/shell.hpp"
 #include "kit/windows.hpp"
@@ -10,7 +11,15 @@ namespace dunmarrow {
 
 namespace {
 
+constexpr Size kPanel{320, 210}; // points
+constexpr double kSmallestScale = 0.7;
 constexpr Color kAttackColour = Color::fromBytes(250, 190, 60);
+
+// On a small screen the panel shrinks, to end either beside the info panel or above it.
+double scaleToClearInfo(const Shell& shell) {
+    const Point room = (InfoPanel::corner(shell) - shell.centre()) * 2 / shell.scaleGraphics;
+    return std::clamp(std::max(room.x / kPanel.w, room.y / kPanel.h), kSmallestScale, 1.0);
+}
 
 // The x of the item at `index`, from 0, in a centred row.
 double inRow(double index, double count, double step) {
@@ -23,7 +32,8 @@ ArmyPanel::ArmyPanel(Shell& shell, Pointer& pointer, int slotCount, const std::s
     : Roster(shell), pointer_(pointer), slotCount_(slotCount) {
     const double sg = shell.scaleGraphics;
     setPosition(shell.centre());
-    add_bg_title(shell, *this, "bg_in", 320 * sg, 210 * sg, title).setPosition({});
+    setScale(scaleToClearInfo(shell));
+    add_bg_title(shell, *this, "bg_in", kPanel.w * sg, kPanel.h * sg, title).setPosition({});
     addText(shell.get_txt("army"), {0, -42 * sg}, fontMain, 18 * sg);
     lines_ = addGroup();
 
@@ -111,10 +121,8 @@ void ArmyPanel::showCandidates(int slot) {
     }
 }
 
-// Runs when a candidate has landed; the pointer may have got to it first.
 void ArmyPanel::linkToSlot(const FaceItem& candidate, int slot) {
     lines_->addLine(slotTile(slot).position(), candidate.position(), 4 * shell_.scaleGraphics, kWhite.withAlpha(0.2));
-    if (pointer_.current() == &candidate) pointer_.pointer_refresh();
 }
 
 void ArmyPanel::removeCandidates() {

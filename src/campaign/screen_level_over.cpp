@@ -3,6 +3,7 @@
 #include "campaign/battle_outcome.hpp"
 #include "campaign/result_pages.hpp"
 #include "engine/ports/system.hpp"
+#include "kit/toasts.hpp"
 #include "kit/windows.hpp"
 #include "services/game.hpp"
 
@@ -29,6 +30,7 @@ screenLevelOver::screenLevelOver(Game& game, const SceneParams& params)
     : Scene(game.stage), game_(game), level_obj_(params.level_obj), stats_obj_(params.stats_obj) {
     addBackdrop(game, *this, 0.3);
     addScreenFrame(game, *this);
+    game.toasts().standAsideFor(*this);
     if (level_obj_.win > 1 && level_obj_.hired < 1) game.createAchievement(Achievement::OneHeroArmy);
     if (game.options.options_debug) addSampleData();
 

@@ -210,6 +210,7 @@ void screenMap::chooseByTouch(const MapItem& marker) {
     game_.progress.setCurrentLevel(marker.xml.tag);
     const auto fight = [this](int difficulty) {
         game_.progress.setCurrentDiff(difficulty);
+        if (window_) removeAll();
         game_.show_game();
     };
     if (slotCount_ < kSlotsForDifficulty)

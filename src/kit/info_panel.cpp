@@ -66,6 +66,11 @@ InfoPanel::InfoPanel(Shell& shell) : Group(shell.stage), shell_(shell) {
     alpha = 0;
 }
 
+Point InfoPanel::corner(const Shell& shell) {
+    return {shell.W - (kPanel.w / 2 + kScreenMargin + shell.options.options_save_border_w) * shell.scaleGraphics,
+            shell.H - (kPanel.h / 2 + kScreenMargin + shell.options.options_save_border_h) * shell.scaleGraphics};
+}
+
 void InfoPanel::show(const InfoSubject& subject) {
     rebuild();
     const std::string title = std::visit([this](const auto& what) { return fill(what); }, subject);
@@ -79,8 +84,7 @@ void InfoPanel::show(const InfoSubject& subject) {
 void InfoPanel::rebuild() {
     const double sg = shell_.scaleGraphics;
     removeChildren();
-    setPosition({shell_.W - (kPanel.w / 2 + kScreenMargin + shell_.options.options_save_border_w) * sg,
-                 shell_.H - (kPanel.h / 2 + kScreenMargin + shell_.options.options_save_border_h) * sg});
+    setPosition(corner(shell_));
     Panel& body = addWindowBody(shell_, *this, kPanel.w, kPanel.h);
     body.setScale(sg / 2);
     list_ = body.addGroup();

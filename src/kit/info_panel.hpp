@@ -14,6 +14,9 @@ class InfoPanel : public Group {
 public:
     explicit InfoPanel(Shell& shell);
 
+    // Its top left corner on the screen as it is now.
+    static Point corner(const Shell& shell);
+
     void show(const InfoSubject& subject);
     void close();
     void hide();

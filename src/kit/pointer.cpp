@@ -60,6 +60,9 @@ void Pointer::pointer_set(FaceItem& item) {
     const Size size{item.w + 2 * point, item.h + 2 * point};
     body_ = item.parent()->addRoundedRect(item.position(), size, style_.corner * point, style_.fill);
     if (style_.behind) body_->toBack();
+    body_->onFrame([&body = *body_, marked = Ref<FaceItem>(item)](Millis) {
+        if (marked) body.setPosition(marked->position()); // it may still be sliding to its place
+    });
 
     if (marked_ && marked_ != &item) marked_->release(kPointed);
     marked_ = item;

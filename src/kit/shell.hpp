@@ -84,6 +84,7 @@ public:
 
     // Toasts and the hint bar show texts as they are given. An empty hint clears the bar.
     void show_msg(const std::string& text);
+    korviMsgs& toasts() { return toasts_; }
     void addHint(const std::string& text);
     void removeHint();
     void showHint(std::string_view key) { addHint(get_txt(key)); }

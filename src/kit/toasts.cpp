@@ -10,6 +10,7 @@ namespace {
 constexpr Millis kLife = 6000;
 constexpr Millis kLifePerEarlierToast = 500;
 constexpr Millis kFadeTime = 1500;
+constexpr double kAside = 0.25; // of the screen's width
 
 // Rows keep their height at any scale, until the letters would outgrow it.
 double rowHeight(double scaleGraphics) {
@@ -49,10 +50,10 @@ void korviMsgs::step(Millis dt) {
 }
 
 void korviMsgs::layOut() {
-    setPosition({shell_.W / 2, 20 * shell_.scaleGraphics});
+    setPosition({shell_.W * (asideFor_ ? kAside : 0.5), 20 * shell_.scaleGraphics});
     int row = 0;
     for (const Toast& toast : toasts_)
-        toast.mc->y = rowHeight(shell_.scaleGraphics) * row++;
+        toast.mc->setPosition({std::max(toast.mc->width() / 2 - x, 0.0), rowHeight(shell_.scaleGraphics) * row++});
 }
 
 } // namespace dunmarrow

@@ -12,6 +12,8 @@ public:
     explicit korviMsgs(Shell& shell);
 
     void show_msg(const std::string& text);
+    // For as long as this scene lives the stack stands to the left, clear of a heading in the middle.
+    void standAsideFor(Node& scene) { asideFor_ = scene; }
 
 private:
     struct Toast {
@@ -26,6 +28,7 @@ private:
 
     Shell& shell_;
     std::vector<Toast> toasts_;
+    Ref<Node> asideFor_;
     Subscription stepper_;
 };
 

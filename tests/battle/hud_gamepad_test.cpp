@@ -1,5 +1,7 @@
 #include "battle/hud_fixture.hpp"
 
+#include "battle/hud/hud.hpp"
+
 namespace dunmarrow {
 namespace {
 
@@ -33,6 +35,12 @@ TEST_F(Controller, ThePointerHiresAndXHiresAgain) {
     EXPECT_EQ(army()[0]->_type, UnitType::ranger);
     EXPECT_EQ(army()[1]->_type, UnitType::ranger);
     EXPECT_EQ(army()[2]->_type, UnitType::warrior);
+}
+
+TEST_F(Controller, ThePointersBoxSlidesInWithItsIcon) {
+    const IconBar& spells = static_cast<screenGame&>(*player().game().director.getCurrHandler()).hud().spells;
+    ASSERT_EQ(spells.numChildren(), 2u);
+    EXPECT_EQ(spells.children().front()->position(), spells.children().back()->position());
 }
 
 TEST_F(Controller, AimsCancelsAndCastsWhereItLastAimed) {

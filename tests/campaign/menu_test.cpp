@@ -1,4 +1,5 @@
 #include "campaign/common_words.hpp"
+#include "support/log_capture.hpp"
 #include "support/small_campaign.hpp"
 
 namespace dunmarrow {
@@ -93,6 +94,27 @@ TEST(TitleMenu, TheCreditsCloseOnAnyTouchOrBackAndNothingBeneathIsPressed) {
     p.openCredits();
     p.pressAll({Key::back});
     EXPECT_FALSE(p.reads("credits") || p.reads("quit_game"));
+}
+
+TEST(TitleMenu, OnlyTheMakersOwnCreditsAreLinksAndOnlyInTheMiddleOfTheirRows) {
+    struct Case {
+        Publisher publisher;
+        double offCentre; // of the row's width
+        bool opens;
+    };
+    for (const Case& c :
+         {Case{Publisher::rezudazere, 0.2, true}, {Publisher::rezudazere, 0.3, false}, {Publisher::morrow, 0, false}}) {
+        Scenario scenario = smallCampaign(0);
+        scenario.setup.target.publisher = c.publisher;
+        scenario.setup.settings.partnerUrl = "https://example.org/art";
+        AtTheMenu p(scenario);
+        p.openCredits();
+        const Seen row = p.findText("credits_art").value();
+        const std::string log = logOf([&] { p.tap(row.at + Point{c.offCentre * row.size.w, 0}); });
+        p.wait(500);
+        EXPECT_EQ(log.find("openURL: https://example.org/art") != std::string::npos, c.opens) << c.offCentre;
+        EXPECT_EQ(p.reads("credits_art"), c.opens) << c.offCentre;
+    }
 }
 
 TEST(TitleMenu, AFlagIsChosenByLiftingTheFingerOnIt) {

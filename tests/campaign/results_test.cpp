@@ -1,4 +1,5 @@
 #include "campaign/battle_outcome.hpp"
+#include "support/log_capture.hpp"
 #include "support/small_campaign.hpp"
 
 namespace dunmarrow {
@@ -96,6 +97,58 @@ TEST(Results, ADefeatTeachesLittleAndSpendsNothing) {
     EXPECT_THAT((std::array{p.levelOf("dragon"), p.levelOf("xp_boost")}), ElementsAre(0, 1));
     EXPECT_EQ(p.progress().hero_get_obj(1)->mishs, 0);
     EXPECT_EQ(p.progress().rewards_get_point(Quest::win), 0);
+}
+
+TEST(Results, TheBonusToastsLeaveTheTitleClear) {
+    Scenario scenario = smallCampaign(1);
+    scenario.setup.size = {854, 480};
+    AfterABattle p(scenario, kVictory);
+    const Seen title = p.findText("victory").value();
+    const Seen toast = p.findText("first_daily_win_reward").value();
+    EXPECT_LT(toast.at.x + toast.size.w / 2, title.at.x - title.size.w / 2);
+}
+
+// The question comes by chance, after four battles in ten; this gives it twenty chances.
+bool isAskedForARating(AfterABattle& p) {
+    for (int battle = 0; battle < 20; ++battle) {
+        p.pressAll({Key::space, Key::space});
+        if (p.findText("Feedback")) return true;
+        p.game().show_levelend(kVictory, {});
+        p.waitFor("screenLevelOver");
+    }
+    return false;
+}
+
+TEST(Results, AskForARatingOnceFromTheThirdWinWhereThereIsAStore) {
+    struct Case {
+        BuildTarget target;
+        int wins;
+        const char* answer; // null: nothing is asked
+        bool rated;
+    };
+    const Case cases[]{
+        {{Build::android, Publisher::pinehollow}, 3, "Rate Me", true},
+        {{Build::android, Publisher::pinehollow}, 3, "No Thanks", true},
+        {{Build::android, Publisher::pinehollow}, 2, nullptr, false},
+        {{Build::android, Publisher::morrow}, 3, nullptr, false},
+        {{Build::win32, Publisher::pinehollow}, 3, nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        Scenario scenario = smallCampaign(c.wins, R"("noads":true)"); // no advert comes first
+        scenario.setup.target = c.target;
+        scenario.setup.settings.googlePlayUrl = "market://this";
+        AfterABattle p(scenario, kVictory);
+        ASSERT_EQ(isAskedForARating(p), c.answer != nullptr);
+        if (c.answer) {
+            const std::string log = logOf([&] { p.tapText(c.answer); });
+            EXPECT_EQ(log.find("openURL: market://this") != std::string::npos, c.answer == std::string("Rate Me"));
+            p.game().show_levelend(kVictory, {});
+            p.waitFor("screenLevelOver");
+            EXPECT_FALSE(isAskedForARating(p));
+        }
+        EXPECT_EQ(p.progress().login_obj.rated, c.rated);
+    }
 }
 
 TEST(Results, TheSilverChartAlwaysFillsItsBar) {

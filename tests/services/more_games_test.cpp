@@ -4,6 +4,7 @@
 #include "engine/strings.hpp"
 #include "host/host.hpp"
 #include "services/addresses.hpp"
+#include "support/log_capture.hpp"
 #include "support/loopback_server.hpp"
 
 namespace dunmarrow {
@@ -35,13 +36,6 @@ protected:
         for (player.frames(10); player.host().services().http.busy(); player.frames(1))
             std::this_thread::sleep_for(1ms);
         player.wait(1000);
-    }
-
-    // What the game logs during the action; the driver logs the links that it would open.
-    static std::string logOf(const std::function<void()>& action) {
-        testing::internal::CaptureStderr();
-        action();
-        return testing::internal::GetCapturedStderr();
     }
 
     LoopbackServer server;
@@ -114,6 +108,18 @@ TEST_F(MoreGamesTest, TheScreenShowsTheGamesAndOpensTheSelectedOne) {
     player.tapImage("btnBack");
     player.waitFor("screenMenu");
     EXPECT_FALSE(player.findImage("notification"));
+}
+
+TEST_F(MoreGamesTest, TheCreditsBannerLeadsToThePromotedGame) {
+    scenario.setup.settings.promotedGame = "Racer";
+    Player player(scenario);
+    finishDownloads(player);
+    player.tapImage("btn_gear");
+    player.tapImage("btn_credits");
+    const Point banner = player.imageAt("image/banner_");
+    player.down(banner);
+    EXPECT_TRUE(player.findText("Go to App Page"));
+    EXPECT_THAT(logOf([&] { player.up(banner); }), HasSubstr("openURL: https://example.org/racer"));
 }
 
 TEST_F(MoreGamesTest, AControllerWalksTheRow) {

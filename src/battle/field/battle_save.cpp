@@ -17,10 +17,6 @@ constexpr std::size_t kMostRecords = 5000; // in a list; far more than any battl
 constexpr double kMostStray = 3000;        // how far outside the field anything may stand
 constexpr int kMostWaveUnits = 99;
 
-bool isActive(const Field& field, const objBuilding& building) {
-    return std::ranges::find(field.objs, &building) != field.objs.end();
-}
-
 Json placeRecord(const std::string& type, Point at, double hp) {
     return {{"_type", type},
             {"x", plainNumber(std::floor(at.x))},
@@ -33,7 +29,7 @@ Json placeRecord(const std::string& type, Point at, double hp) {
 Json changedRuins(const Field& field) {
     Json ruins = Json::array();
     for (const Ref<objBuilding>& building : field.buildings)
-        if (building && building->_hp > 1 && building->isHurt() && !isActive(field, *building))
+        if (building && building->_hp > 1 && building->isHurt() && !field.takesPart(*building))
             ruins.push_back(placeRecord(building->entry.type, building->position(), building->_hp));
 
     for (const LevelElement& element : field.level.elements) {

@@ -63,7 +63,15 @@ void showAttackEffects(Field& field, const objUnit& unit, const objWarrior& targ
     missile.tween({.time = kEffectFlight, .easing = Easing::inQuad, .x = target.x, .y = target.y, .alpha = 1});
 }
 
-void attack(Field& field, objUnit& unit, objWarrior& target) {
+void attack(Field& field, objUnit& unit) {
+    if (!unit._tar) {
+        if (unit._bspeed > 0) logLine("someone already out of game: the target of {}", unit.unit_data.id);
+        return;
+    }
+    objWarrior& target = *unit._tar;
+    // A caster aims at the friend that it means to help; when that spell comes to nothing, no blow takes its place.
+    if (target._gid == unit._gid) return;
+
     showAttackEffects(field, unit, target);
     unitShootOne(field, unit, target);
     if (unit._aoe > 0) {
@@ -159,8 +167,7 @@ void kill(Field& field, objWarrior& target) {
 } // namespace
 
 void unitShoot(Field& field, objUnit& unit) {
-    // A caster aims at the friend that it means to help; when that spell comes to nothing, no blow takes its place.
-    if (!unitTryCast(field, unit, true) && unit._tar && unit._tar->_gid != unit._gid) attack(field, unit, *unit._tar);
+    if (!unitTryCast(field, unit, true)) attack(field, unit);
     unit._shooted = true;
 }
 

@@ -57,6 +57,15 @@ void Counters::layOut() {
     setPosition({game.W / 2, game.options.options_save_border_h * game.scaleGraphics});
 }
 
+double Counters::lowerEdge() const {
+    const auto sendsWaves = [](const LevelElement& element) {
+        const auto* building = std::get_if<LevelBuilding>(&element);
+        return building && building->towerdefense;
+    };
+    const Box& lowest = std::ranges::any_of(field_.level.elements, sendsWaves) ? waveBox_ : money_box;
+    return y + (lowest.y + kBoxHeight / 2 + kGap) * yScale;
+}
+
 void Counters::money_refresh() {
     money_box.show(numberText(std::floor(field_.player_obj.points() / 10) * 10));
 }

@@ -14,6 +14,8 @@ public:
 
     // Sizes and places them for the screen as it is now.
     void layOut();
+    // Where they end on the screen, with the room for a wave counter that is yet to come.
+    double lowerEdge() const;
 
 private:
     // An icon and a number on a dark plate that fits around them.

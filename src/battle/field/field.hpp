@@ -45,6 +45,8 @@ public:
     LevelObj level_obj;
     StatsObj stats_obj;
 
+    // False for a ruin, and for a building that is only scenery.
+    bool takesPart(const objBuilding& building) const { return std::ranges::find(objs, &building) != objs.end(); }
     bool castleStands() const { return castle_mc && !castle_mc->_dead; }
     void awaitGoldAt(objBuilding& building) { goldBuilding = building, goldAwaited = true; }
 

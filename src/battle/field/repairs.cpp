@@ -11,10 +11,6 @@ namespace {
 constexpr double kXpPerRepair = 2;
 constexpr double kMinotaurDistance = 300; // from the windmill, on each axis
 
-bool isRuin(const Field& field, const objBuilding& building) {
-    return std::ranges::find(field.objs, &building) == field.objs.end();
-}
-
 void startWindmill(Field& field, objBuilding& windmill) {
     windmill.setAni("on");
     field.ai.waiting.reset();
@@ -29,7 +25,7 @@ void startWindmill(Field& field, objBuilding& windmill) {
 void completeRepair(Field& field, objBuilding& building) {
     building.setHP(building._hp_max);
     field.grant(Achievement::Handyman);
-    if (!isRuin(field, building)) return;
+    if (field.takesPart(building)) return;
     field.objs.push_back(&building);
     if (building.isWindmill()) startWindmill(field, building);
 }
@@ -42,7 +38,7 @@ void hammer(Field& field, objUnit& repairer, objBuilding& building) {
     field.effects.addMiniTxt(building.position() + kOverhead, "+" + numberText(std::ceil(repairer._repair)),
                              kHealColor);
     // The picture of a standing building moves by itself, so that every blow would pass for a new stage.
-    if (building.showRepairProgress() && building._onrepairing_arr && isRuin(field, building))
+    if (building.showRepairProgress() && building._onrepairing_arr && !field.takesPart(building))
         field.teleportEnemy(*building._onrepairing_arr);
     if (!building.isHurt()) completeRepair(field, building);
 }
@@ -72,7 +68,7 @@ Turn stepRepairs(Field& field, objUnit& repairer) {
 
     auto& building = static_cast<objBuilding&>(*repairer._tar);
     // Only a ruin comes back to life: a building that has just fallen is the dead sweep's.
-    if (isRuin(field, building)) building._dead = false;
+    if (!field.takesPart(building)) building._dead = false;
     if (building._dead) return Turn::goesOn;
     if (building.isHurt() && building.getBody()) hammer(field, repairer, building);
     building.refreshHP();

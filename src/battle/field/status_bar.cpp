@@ -18,7 +18,8 @@ void StatusBar::show(Group& wearer, Point centre, double width, double fraction,
         fill_ = &group_->addRect({}, {0, kThickness});
         fill_->anchorX = 0;
     }
-    if (!std::exchange(shown_, true)) group_->toFront();
+    shown_ = true;
+    if (wearer.children().back().get() != group_) group_->toFront();
     group_->setPosition(centre);
     group_->xScale = wearer.xScale; // so that a mirrored wearer's bar still fills from the left
     group_->alpha = 1;

@@ -9,7 +9,12 @@ namespace dunmarrow {
 namespace {
 
 constexpr double kIconPoints = 40;
-constexpr double kPitch = 0.93; // of the icon size
+constexpr double kPitch = 0.93;        // of the icon size
+constexpr double kPointerInset = 4;    // points
+constexpr double kUnitsRiseFrom = 180; // below their places
+constexpr double kSpellsSlideFrom = -60;
+constexpr Millis kSlideTime = 400;
+constexpr Millis kSlideTimePerIcon = 90;
 
 } // namespace
 
@@ -49,14 +54,14 @@ void IconBar::place(std::size_t index) {
     BarIcon& icon = *icons_[index];
     icon.setPosition({(static_cast<double>(index) * kPitch + 0.5) * size, -size / 2});
     icon.setScale(size / BarIcon::kArtSize);
-    icon.w = icon.h = size - 4 * game_.scaleGraphics;
+    icon.w = icon.h = icon.mtype == BarIcon::Mtype::hero ? size : size - kPointerInset * game_.scaleGraphics;
 }
 
 void IconBar::slideIn(BarIcon& icon, Point from) {
     const Point to = icon.position();
     icon.setPosition(from);
-    slides_.push_back(icon.tween(
-        {.time = 400 + 90 * static_cast<double>(icons_.size()), .easing = Easing::outQuad, .x = to.x, .y = to.y}));
+    const Millis time = kSlideTime + kSlideTimePerIcon * static_cast<double>(icons_.size());
+    slides_.push_back(icon.tween({.time = time, .easing = Easing::outQuad, .x = to.x, .y = to.y}));
 }
 
 void screenGameFaceUnits::ini() {
@@ -70,7 +75,7 @@ void screenGameFaceUnits::ini() {
 bool screenGameFaceUnits::add_unit_to_list(UnitType type) {
     if (game_.progress.login_obj_get_item_lvl(unitData(type).id) == 0) return false;
     BarIcon& icon = addIcon(type);
-    slideIn(icon, {icon.x, icon.y + 180});
+    slideIn(icon, {icon.x, icon.y + kUnitsRiseFrom});
     return true;
 }
 
@@ -89,12 +94,11 @@ void screenGameFaceSpells::ini() {
     for (const ItemEntry& entry : data.items) {
         if (!entry.cast || game_.progress.login_obj_get_item_lvl(entry.type) == 0) continue;
         BarIcon& icon = addIcon(Spell{&entry, spellKindNamed(entry.type)});
-        slideIn(icon, {-60 * korviScale::scaleDevice, icon.y});
+        slideIn(icon, {kSpellsSlideFrom * korviScale::scaleDevice, icon.y});
     }
 }
 
 void screenGameFaceSpells::turn(Millis dt, double silver) {
-    if (blocked()) return;
     for (BarIcon* icon : icons())
         icon->turn(dt, silver);
 }

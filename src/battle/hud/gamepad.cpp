@@ -13,8 +13,8 @@ namespace {
 constexpr double kCatchUp = 0.2; // the share of the way to its wanted speed that a speed goes in a frame
 constexpr double kSlowScroll = 0.2;
 constexpr double kAxisSteps = 20;
-constexpr double kMarkerScale = 0.5;
-constexpr double kMarkerInset = 26; // from the icon's centre, in its units
+constexpr double kMarkerScale = 0.3;
+constexpr double kMarkerInset = 28; // from the icon's centre, in its units
 
 } // namespace
 

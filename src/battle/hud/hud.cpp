@@ -28,6 +28,7 @@ Hud::Hud(Game& game, Field& field, Group& scene, ModalHost& faceLayer)
     placeBars();
     spells.ini();
     tutorial.start();
+    if (gamepad) gamepad->menu.pointer_refresh();
 }
 
 void Hud::start() {
@@ -36,10 +37,7 @@ void Hud::start() {
         return listening_.alive() && !pause.isPaused() && !field_.hasEnded() && touch.touchHandler(event);
     });
     game_.stage.key.connect(listening_, [this](const KeyEvent& event) { onKey(event); });
-    if (gamepad) {
-        game_.stage.axis.connect(listening_, [this](const AxisEvent& event) { gamepad->axisEvent(event); });
-        gamepad->menu.pointer_refresh();
-    }
+    if (gamepad) game_.stage.axis.connect(listening_, [this](const AxisEvent& event) { gamepad->axisEvent(event); });
     pause.allow();
 }
 

@@ -12,6 +12,12 @@ namespace {
 
 constexpr Point kCastleGate{40, 40};
 
+// Hires that earn an achievement: the first in one battle, the others in all.
+constexpr int kGreatArmy = 300;
+constexpr int kDarksToHire = 666;
+constexpr int kMagesToHire = 101;
+constexpr int kBowsToHire = 101;
+
 } // namespace
 
 void Orders::tryFaceItem(BarIcon& icon) {
@@ -44,7 +50,7 @@ bool Orders::hireUnit(BarIcon& icon, Point at) {
 }
 
 void Orders::countHire(const UnitData& hired) {
-    if (++field_.level_obj.hired >= 300) field_.grant(Achievement::ThreeHundred);
+    if (++field_.level_obj.hired >= kGreatArmy) field_.grant(Achievement::ThreeHundred);
 
     if (hired._holy) {
         auto& holy = field_.stats_obj.holyHired;
@@ -55,11 +61,11 @@ void Orders::countHire(const UnitData& hired) {
 
     const UnitType type = hired.type;
     if (type == UnitType::dwarrior || type == UnitType::mag_black)
-        field_.countTowards(Achievement::DarkKnight, "darks_hired", 666);
+        field_.countTowards(Achievement::DarkKnight, "darks_hired", kDarksToHire);
     if (type == UnitType::mag_blue || type == UnitType::mag_red || type == UnitType::mag_black)
-        field_.countTowards(Achievement::Archmage, "mags_hired", 101);
+        field_.countTowards(Achievement::Archmage, "mags_hired", kMagesToHire);
     else if (hired.class_ == CLASS_RANGER)
-        field_.countTowards(Achievement::Marksman, "bows_hired", 101);
+        field_.countTowards(Achievement::Marksman, "bows_hired", kBowsToHire);
 }
 
 void Orders::cast(const BarIcon& icon, Point at) {

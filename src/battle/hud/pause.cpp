@@ -16,6 +16,13 @@ constexpr Millis kOverlayFade = 400;
 constexpr double kOverlayOpacity = 150 / 255.0;
 constexpr double kLegendPitch = 28; // points
 
+void logSilver(const LevelObj& record) {
+    logLine("silver:");
+    logLine("city: {:.0f}", std::floor(record.silver_city));
+    logLine("kills: {:.0f}", std::floor(record.silver_kills));
+    logLine("taxes: {:.0f}", std::floor(record.silver_taxes));
+}
+
 } // namespace
 
 Pause::Pause(Game& game, Field& field)
@@ -52,9 +59,7 @@ bool Pause::pauseDo(bool paused) {
         addOverlay();
         fadeIn(*overlay_, kOverlayFade, Easing::outQuad);
         field_.pauseUnits();
-        const LevelObj& record = field_.level_obj;
-        logLine("silver: city: {:.0f} kills: {:.0f} taxes: {:.0f}", record.silver_city, record.silver_kills,
-                record.silver_taxes);
+        logSilver(field_.level_obj);
         game_.ads_show();
     } else {
         game_.ads_hide();

@@ -13,6 +13,7 @@ namespace dunmarrow {
 namespace {
 
 constexpr double kGrabReachSquared = 3600;
+constexpr Millis kMessageSlide = 250;
 constexpr Point kDownRight{1, 1};
 
 // From a spell icon: the cursor follows the finger, and the spell falls where it lifts, unless that is on an icon.
@@ -167,7 +168,8 @@ std::unique_ptr<Gesture> TouchControl::gestureOnIcon(BarIcon& icon, Point at) {
 }
 
 std::unique_ptr<Gesture> TouchControl::gestureOnField(Point at) {
-    if (const Ref<Modal> message = std::exchange(hud_.face_mc._msg_mc, nullptr)) slideAway(*message, game_.W, 250);
+    if (const Ref<Modal> message = std::exchange(hud_.face_mc._msg_mc, nullptr))
+        slideAway(*message, game_.W + message->w, kMessageSlide);
 
     objUnit* unit = getNearestMyUnit(field_, field_.camera.toField(at), _player_gid, kGrabReachSquared);
     if (!unit) return std::make_unique<Scrolling>(field_.camera, at);
