@@ -100,7 +100,7 @@ void ArmyPanel::refresh() {
 void ArmyPanel::showCandidates(int slot) {
     const double sg = shell_.scaleGraphics;
     removeCandidates();
-    dtxt2_ = addText(shell_.get_txt("select_troops"), {0, 20 * sg}, fontMain, 16 * sg);
+    dtxt2 = addText(shell_.get_txt("select_troops"), {0, 20 * sg}, fontMain, 16 * sg);
 
     const std::vector<UnitType> types = candidatesFor(slot);
     for (std::size_t k = 0; k < types.size(); ++k) {
@@ -133,7 +133,7 @@ void ArmyPanel::removeCandidates() {
         candidate->fadeOutAndRemove(fade -= 30, Easing::inQuad);
     }
     lines_->removeChildren();
-    if (dtxt2_) dtxt2_->removeSelf();
+    if (dtxt2) dtxt2->removeSelf();
 }
 
 } // namespace dunmarrow

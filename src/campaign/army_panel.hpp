@@ -28,7 +28,7 @@ private:
     Ref<Text> difficulty_;
     Ref<Image> emblems_[2]; // either side of the difficulty's name
     Ref<Group> lines_;
-    Ref<Text> dtxt2_;
+    Ref<Text> dtxt2;
 };
 
 } // namespace dunmarrow

@@ -46,7 +46,7 @@ void DailyQuests::resetOnNewDay() {
 Point DailyQuests::placeOf(std::size_t index) const {
     const double sg = shell_.scaleGraphics;
     const auto row = static_cast<double>(index);
-    if (reward_popup_) return shell_.centre() + Point{-80, 44 * row - 60} * sg;
+    if (reward_popup) return shell_.centre() + Point{-80, 44 * row - 60} * sg;
     const double rowsAbove = shell_.options.options_console ? 0 : 1; // the story book
     return {shell_.W - 32 * sg, 32 * (1 + rowsAbove + row) * sg};
 }
@@ -96,8 +96,8 @@ void DailyQuests::claim(Quest quest) {
     for (std::size_t i = 0; i < icons_.size(); ++i) {
         const Icon& icon = icons_[i];
         glide(*icon.item, placeOf(i), kClaimTime, Easing::inQuad);
-        if (reward_popup_)
-            glide(*icon.captions, {icon.captions->x, placeOf(i).y - reward_popup_->y}, kClaimTime, Easing::inQuad);
+        if (reward_popup)
+            glide(*icon.captions, {icon.captions->x, placeOf(i).y - reward_popup->y}, kClaimTime, Easing::inQuad);
     }
 }
 
@@ -109,23 +109,23 @@ void DailyQuests::showRewardsPopup() {
     const double sg = shell_.scaleGraphics;
     toFront();
     veil_ = addVeil(*this, 0.6);
-    reward_popup_ = &add_bg_title(shell_, *this, "bg_in", 240 * sg, 220 * sg, shell_.get_txt("daily_rewards"));
-    reward_popup_->setPosition(shell_.centre());
+    reward_popup = &add_bg_title(shell_, *this, "bg_in", 240 * sg, 220 * sg, shell_.get_txt("daily_rewards"));
+    reward_popup->setPosition(shell_.centre());
     fadeIn(*veil_, 400, Easing::inQuad);
-    fadeIn(*reward_popup_, 400, Easing::inQuad);
+    fadeIn(*reward_popup, 400, Easing::inQuad);
 
     for (std::size_t i = 0; i < icons_.size(); ++i) {
         const Millis flight = 500 + 150 * static_cast<double>(i);
         icons_[i].item->toFront();
         glide(*icons_[i].item, placeOf(i), flight, Easing::inQuad);
-        addCaptions(icons_[i], placeOf(i).y - reward_popup_->y, flight);
+        addCaptions(icons_[i], placeOf(i).y - reward_popup->y, flight);
     }
 }
 
 void DailyQuests::addCaptions(Icon& icon, double y, Millis delay) {
     const double sg = shell_.scaleGraphics;
     const std::string key(questKey(icon.quest));
-    Group& captions = reward_popup_->addGroup({20 * sg, y});
+    Group& captions = reward_popup->addGroup({20 * sg, y});
     captions.addText(shell_.get_txt(key), {0, -8 * sg}, fontMain, 16 * sg).shrinkToFit(160 * sg);
     captions.addText(shell_.get_txt(key + "_hint"), {0, 8 * sg}, fontMain, 14 * sg).shrinkToFit(160 * sg);
     captions.isVisible = false;
@@ -144,7 +144,7 @@ void DailyQuests::claimOrClose() {
 void DailyQuests::hideRewardsPopup() {
     veil_->cancelTweens();
     veil_->fadeOutAndRemove(250);
-    slideAway(*std::exchange(reward_popup_, nullptr), 1.5 * shell_.W, 250);
+    slideAway(*std::exchange(reward_popup, nullptr), 1.5 * shell_.W, 250);
     for (std::size_t i = 0; i < icons_.size(); ++i)
         glide(*icons_[i].item, placeOf(i), 300 + 50 * static_cast<double>(i), Easing::linear);
 }

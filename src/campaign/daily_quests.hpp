@@ -13,7 +13,7 @@ public:
     DailyQuests(Shell& shell, TouchList& targets);
 
     void showRewardsPopup();
-    bool popupOpen() const { return bool(reward_popup_); }
+    bool popupOpen() const { return bool(reward_popup); }
     // Any key does this while the popup is open.
     void claimOrClose();
 
@@ -38,7 +38,7 @@ private:
     TouchList& targets_;
     std::vector<Icon> icons_;
     Ref<Text> countdown_;
-    Ref<Group> reward_popup_;
+    Ref<Group> reward_popup;
     Ref<Rect> veil_;
 };
 

@@ -30,7 +30,7 @@ std::string nameKey(const std::string& tag) {
 
 } // namespace
 
-MapItem::MapItem(Shell& shell, const CampaignLevel& level, Point at, bool open)
+map_item::map_item(Shell& shell, const CampaignLevel& level, Point at, bool open)
     : FaceItem(shell.stage, at), xml(level), map_name(shell.get_txt(nameKey(level.tag))), open_map(open) {
     w = h = kMarkerSide;
     addIconFrame().alpha = 0.6;
@@ -43,22 +43,22 @@ MapItem::MapItem(Shell& shell, const CampaignLevel& level, Point at, bool open)
     star_mc = addStar(record.max_win);
 }
 
-Image& MapItem::addStar(int difficulty) {
+Image& map_item::addStar(int difficulty) {
     Image& star = addImage(fmt::format("image/gui_map/win{}.png", difficulty), {0, 40}, 0.75);
     star.anchorX = 0;
     return star;
 }
 
-void MapItem::cover() {
+void map_item::cover() {
     if (lock) return;
     lock = addImage(kLock, {}, kIconScale);
     ico->alpha = 0;
 }
 
-MapItem* MapItem::neighbourToward(Key direction) const {
+map_item* map_item::neighbourToward(Key direction) const {
     const double along = direction == Key::up || direction == Key::left ? -kDirectionLength : kDirectionLength;
     const Point wanted = direction == Key::up || direction == Key::down ? Point{0, along} : Point{along, 0};
-    MapItem* best = nullptr;
+    map_item* best = nullptr;
     double bestMiss = kWidestMiss;
     for (const Neighbour& next : nexts)
         if (const double miss = get_dd(next.direction, wanted); miss < bestMiss) best = next.item, bestMiss = miss;
@@ -79,9 +79,9 @@ MapView::MapView(Shell& shell)
         add_point(level, afterAWin || (!level.parent.empty() && isWon(level.parent)));
         afterAWin = isWon(level.tag);
     }
-    MapItem* previous = nullptr;
-    for (MapItem* marker : markers_) {
-        if (MapItem* parent = find(marker->xml.parent)) link(*parent, *marker);
+    map_item* previous = nullptr;
+    for (map_item* marker : markers_) {
+        if (map_item* parent = find(marker->xml.parent)) link(*parent, *marker);
         if (previous && previous->xml.pathToNext) link(*previous, *marker);
         previous = marker;
     }
@@ -96,11 +96,11 @@ Point MapView::placeOf(const CampaignLevel& level) const {
 
 void MapView::add_point(const CampaignLevel& level, bool open) {
     const Point place = placeOf(level);
-    markers_.push_back(&add<MapItem>(shell_, level, Point{std::floor(place.x), std::floor(place.y)}, open));
+    markers_.push_back(&add<map_item>(shell_, level, Point{std::floor(place.x), std::floor(place.y)}, open));
 }
 
 // The path narrows toward the later level.
-void MapView::link(MapItem& from, MapItem& to) {
+void MapView::link(map_item& from, map_item& to) {
     const Point start = placeOf(from.xml);
     const Point way = placeOf(to.xml) - start;
     if (way == Point{}) return;
@@ -116,7 +116,7 @@ void MapView::link(MapItem& from, MapItem& to) {
 // On a large screen the first view can miss every level that there is to play, or the first one, on which the
 // controller's pointer starts.
 void MapView::showAnOpenLevel() {
-    const auto inView = [this](const MapItem* marker) {
+    const auto inView = [this](const map_item* marker) {
         const double onScreen = y + marker->y * yScale;
         return marker->open_map && onScreen > 0 && onScreen < shell_.H - 60 * shell_.scaleGraphics;
     };
@@ -125,8 +125,8 @@ void MapView::showAnOpenLevel() {
         y = fitScreen(shell_.H / 2 - markers_.front()->y * yScale);
 }
 
-MapItem* MapView::find(std::string_view tag) const {
-    const auto found = std::ranges::find_if(markers_, [&](const MapItem* marker) { return marker->xml.tag == tag; });
+map_item* MapView::find(std::string_view tag) const {
+    const auto found = std::ranges::find_if(markers_, [&](const map_item* marker) { return marker->xml.tag == tag; });
     return found == markers_.end() ? nullptr : *found;
 }
 
@@ -139,7 +139,7 @@ void MapView::scrollBy(double dy) {
     y = fitScreen(y + dy);
 }
 
-void MapView::scrollTo(const MapItem& marker, double below, Millis time) {
+void MapView::scrollTo(const map_item& marker, double below, Millis time) {
     cancelTweens();
     tween({.time = time, .easing = Easing::outQuad, .y = fitScreen((below - marker.y) * yScale)});
 }

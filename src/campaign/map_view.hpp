@@ -7,14 +7,14 @@ namespace dunmarrow {
 struct CampaignLevel;
 
 // One level's place on the map: its icon or a lock, and a star for the best difficulty won.
-class MapItem : public FaceItem {
+class map_item : public FaceItem {
 public:
     struct Neighbour {
-        MapItem* item;
+        map_item* item;
         Point direction; // 100 long
     };
 
-    MapItem(Shell& shell, const CampaignLevel& level, Point at, bool open);
+    map_item(Shell& shell, const CampaignLevel& level, Point at, bool open);
 
     const CampaignLevel& xml;
     const std::string map_name;
@@ -28,7 +28,7 @@ public:
     // Hides the icon under a lock, for the opening to be played.
     void cover();
     // The neighbour that lies most nearly the way of a direction key; null when none lies that way.
-    MapItem* neighbourToward(Key direction) const;
+    map_item* neighbourToward(Key direction) const;
 };
 
 // The tall picture of the land with the levels and the paths between them. It fills the screen's width and
@@ -38,16 +38,16 @@ public:
     explicit MapView(Shell& shell);
 
     // In campaign order.
-    const std::vector<MapItem*>& markers() const { return markers_; }
-    MapItem* find(std::string_view tag) const;
+    const std::vector<map_item*>& markers() const { return markers_; }
+    map_item* find(std::string_view tag) const;
 
     void scrollBy(double dy);
     // Glides until the marker is `below` units of the picture under the top of the screen, or as near as it can.
-    void scrollTo(const MapItem& marker, double below, Millis time);
+    void scrollTo(const map_item& marker, double below, Millis time);
 
 private:
     void add_point(const CampaignLevel& level, bool open);
-    void link(MapItem& from, MapItem& to);
+    void link(map_item& from, map_item& to);
     Point placeOf(const CampaignLevel& level) const;
     double fitScreen(double top) const;
     void showAnOpenLevel();
@@ -56,7 +56,7 @@ private:
     double margin_;
     Size picture_;
     Ref<Group> paths_;
-    std::vector<MapItem*> markers_;
+    std::vector<map_item*> markers_;
 };
 
 } // namespace dunmarrow

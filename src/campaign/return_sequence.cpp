@@ -17,7 +17,7 @@ constexpr Millis kIconFade = 400;
 } // namespace
 
 ReturnSequence::ReturnSequence(Shell& shell, MapView& map, const LevelObj& battle) : shell_(shell), map_(map) {
-    MapItem* played = map.find(battle.id);
+    map_item* played = map.find(battle.id);
     if (!played) return;
     if (battle.win == 0) {
         map.scrollTo(*played, kBelowTop, kScrollTime);
@@ -30,22 +30,22 @@ ReturnSequence::ReturnSequence(Shell& shell, MapView& map, const LevelObj& battl
     visit(*played, [this, played, difficulty = battle.win] { showStar(*played, difficulty); });
 }
 
-void ReturnSequence::queueOpenedLevels(const MapItem& won) {
-    for (MapItem* marker : map_.markers())
+void ReturnSequence::queueOpenedLevels(const map_item& won) {
+    for (map_item* marker : map_.markers())
         if (marker->xml.parent == won.xml.tag) queue_.push_back(marker);
-    if (MapItem* next = map_.find(won.xml.next_map)) queue_.push_back(next);
-    for (MapItem* marker : queue_)
+    if (map_item* next = map_.find(won.xml.next_map)) queue_.push_back(next);
+    for (map_item* marker : queue_)
         if (!marker->star_mc) marker->cover();
 }
 
 // The sequence keeps its own time, so the player may scroll elsewhere meanwhile.
-void ReturnSequence::visit(const MapItem& marker, std::function<void()> onArrival) {
+void ReturnSequence::visit(const map_item& marker, std::function<void()> onArrival) {
     map_.scrollTo(marker, kBelowTop, kScrollTime);
     map_.after(kScrollTime, std::move(onArrival));
 }
 
 // A better star won before takes the new one's place again.
-void ReturnSequence::showStar(MapItem& won, int difficulty) {
+void ReturnSequence::showStar(map_item& won, int difficulty) {
     shell_.sound_play("unit_levelup");
     fadeIn(*won.star_mc, kStarFade, Easing::inQuad);
     map_.after(kStarFade, [this, &won, difficulty] {
@@ -63,13 +63,13 @@ void ReturnSequence::destroy_next_lock() {
         if (unlockedAny_) revealStory();
         return;
     }
-    MapItem& marker = *queue_.front();
+    map_item& marker = *queue_.front();
     queue_.pop_front();
     unlockedAny_ = true;
     visit(marker, [this, &marker] { liftLock(marker); });
 }
 
-void ReturnSequence::liftLock(MapItem& marker) {
+void ReturnSequence::liftLock(map_item& marker) {
     if (!marker.lock) return destroy_next_lock();
     shell_.sound_play("open_chest");
     marker.lock->fadeOutAndRemove(kLockFade, Easing::inQuad);

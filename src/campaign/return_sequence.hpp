@@ -8,7 +8,7 @@
 
 namespace dunmarrow {
 
-class MapItem;
+class map_item;
 class MapView;
 class Shell;
 struct LevelObj;
@@ -20,16 +20,16 @@ public:
     ReturnSequence(Shell& shell, MapView& map, const LevelObj& battle);
 
 private:
-    void queueOpenedLevels(const MapItem& won);
-    void visit(const MapItem& marker, std::function<void()> onArrival);
-    void showStar(MapItem& won, int difficulty);
+    void queueOpenedLevels(const map_item& won);
+    void visit(const map_item& marker, std::function<void()> onArrival);
+    void showStar(map_item& won, int difficulty);
     void destroy_next_lock();
-    void liftLock(MapItem& marker);
+    void liftLock(map_item& marker);
     void revealStory();
 
     Shell& shell_;
     MapView& map_;
-    std::deque<MapItem*> queue_;
+    std::deque<map_item*> queue_;
     bool unlockedAny_ = false;
 };
 

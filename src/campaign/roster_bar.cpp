@@ -37,12 +37,16 @@ void RosterBar::draw_bar(int slotCount, double centreLine) {
 }
 
 void RosterBar::tapped(const FaceItem& target) {
+    remove_slot_items();
+    if (&target != openSlot_) openSlot_ = nullptr;
+}
+
+void RosterBar::remove_slot_items() {
     for (FaceItem* candidate : std::exchange(candidates_, {})) {
         targets_.remove(*candidate);
         candidate->cancelTweens();
         candidate->fadeOutAndRemove(200);
     }
-    if (&target != openSlot_) openSlot_ = nullptr;
 }
 
 void RosterBar::open_slot(int slot) {

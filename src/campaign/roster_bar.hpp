@@ -16,6 +16,7 @@ public:
 private:
     void draw_bar(int slotCount, double centreLine);
     void open_slot(int slot);
+    void remove_slot_items();
 
     TouchList& targets_;
     const FaceItem* openSlot_ = nullptr;

@@ -35,7 +35,7 @@ screenMap::screenMap(Game& game)
     gui_ = addGroup();
     if (!console) addTouchControls();
     if (game.progress.login_obj_get_wins() >= kWinsForQuests) quests_ = gui_->add<DailyQuests>(game, targets_);
-    for (MapItem* marker : map_.markers())
+    for (map_item* marker : map_.markers())
         if (marker->open_map) marker->act = [this, marker] { chooseByTouch(*marker); };
     offerMarkers();
     if (console) addControllerControls();
@@ -113,7 +113,7 @@ void screenMap::addControllerControls() {
 // The levels can be touched and pointed at while no window is open.
 void screenMap::offerMarkers() {
     pointer_.clear();
-    for (MapItem* marker : map_.markers()) {
+    for (map_item* marker : map_.markers()) {
         targets_.add(*marker);
         pointer_.add(*marker);
     }
@@ -184,7 +184,7 @@ void screenMap::keyPressed(Key key) {
 void screenMap::movePointer(Key direction) {
     if (armyPanel_) return armyPanel_->movePointer(direction);
     if (window_ || !pointer_.current()) return;
-    if (const MapItem* next = map_.markers()[pointer_.index]->neighbourToward(direction)) {
+    if (const map_item* next = map_.markers()[pointer_.index]->neighbourToward(direction)) {
         map_.scrollTo(*next, kPointedBelowTop, kPointerScroll);
         pointer_.moveTo(*next);
     }
@@ -194,7 +194,7 @@ void screenMap::pressA() {
     if (!pointer_.current() || (window_ && !armyPanel_)) return;
     game_.sound_play("pack_click");
     if (armyPanel_) return pointer_.current()->run();
-    if (const MapItem* marker = map_.markers()[pointer_.index]; marker->open_map) chooseByKey(*marker);
+    if (const map_item* marker = map_.markers()[pointer_.index]; marker->open_map) chooseByKey(*marker);
 }
 
 void screenMap::pressY() {
@@ -206,7 +206,7 @@ void screenMap::pressY() {
     }
 }
 
-void screenMap::chooseByTouch(const MapItem& marker) {
+void screenMap::chooseByTouch(const map_item& marker) {
     game_.progress.setCurrentLevel(marker.xml.tag);
     const auto fight = [this](int difficulty) {
         game_.progress.setCurrentDiff(difficulty);
@@ -219,7 +219,7 @@ void screenMap::chooseByTouch(const MapItem& marker) {
         window_ = &gui_->add<DifficultyWindow>(game_, targets_, fight, [this] { closeWindow(); });
 }
 
-void screenMap::chooseByKey(const MapItem& marker) {
+void screenMap::chooseByKey(const map_item& marker) {
     game_.progress.setCurrentLevel(marker.xml.tag);
     if (slotCount_ < kSlotsForArmyPanel) return game_.show_game();
     window_ = armyPanel_ = gui_->add<ArmyPanel>(game_, pointer_, slotCount_, marker.map_name);

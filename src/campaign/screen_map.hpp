@@ -40,8 +40,8 @@ private:
     void pressA();
     void pressY();
 
-    void chooseByTouch(const MapItem& marker);
-    void chooseByKey(const MapItem& marker);
+    void chooseByTouch(const map_item& marker);
+    void chooseByKey(const map_item& marker);
     void closeWindow();
     void goBack();
     void leaveForCity();

@@ -31,7 +31,7 @@ struct OnTheMap : Player {
     }
     std::string openLevels() {
         std::string tags;
-        for (const MapItem* marker : map().markers())
+        for (const map_item* marker : map().markers())
             if (marker->open_map && !marker->lock) tags += marker->xml.tag;
         return tags;
     }

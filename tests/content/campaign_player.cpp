@@ -142,8 +142,8 @@ void CampaignPlayer::fillRoster(const CampaignLevel& level) {
 }
 
 void CampaignPlayer::enter(const CampaignLevel& level, int difficulty) {
-    const auto* marker = topmost<MapItem>(*game().director.getCurrHandler(),
-                                          [&](const MapItem& item) { return item.xml.tag == level.tag; });
+    const auto* marker = topmost<map_item>(*game().director.getCurrHandler(),
+                                           [&](const map_item& item) { return item.xml.tag == level.tag; });
     const Point margin{1, game().H / 2};
     drag(margin, margin + Point{0, game().H / 2 - marker->localToContent().y});
     tapAndSettle(marker->localToContent());

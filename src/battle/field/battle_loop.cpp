@@ -28,7 +28,7 @@ void Field::turn(Millis dt) {
     turnUnits(dt);
     turnBuildings(dt);
     turnAnimals(*this, dt);
-    for (Bullet* bullet : bullets)
+    for (bullet_obj* bullet : bullets)
         bullet->turn(*this, dt);
     barsTurn.emit(dt);
     sweepDead(*this);
@@ -129,15 +129,14 @@ StatsObj Field::finalStats() const {
 
 void Field::pauseUnits() {
     for (objUnit* unit : units) {
-        if (!unit->spritePlaying()) continue;
-        unit->getBody().pause();
-        pausedSprites_.emplace_back(unit->getBody());
+        unit->spriteIsPlaying = unit->spritePlaying();
+        if (unit->spriteIsPlaying) unit->getBody().pause();
     }
 }
 
 void Field::resumeUnits() {
-    for (const Ref<Sprite>& sprite : std::exchange(pausedSprites_, {}))
-        if (sprite) sprite->play();
+    for (objUnit* unit : units)
+        if (unit->spriteIsPlaying) unit->getBody().play();
     if (ended_) freeze();
 }
 

@@ -32,7 +32,7 @@ constexpr Color kTrailColor = kWhite.withAlpha(0.6);
 
 } // namespace
 
-Bullet::Bullet(Stage& stage, objWarrior& shooter, Point aim)
+bullet_obj::bullet_obj(Stage& stage, objWarrior& shooter, Point aim)
     : BattleObject(stage, Utype::bullet, shooter._gid), _source(shooter), speed_(shooter._bspeed),
       velocity_(polar(bearing(shooter.position(), aim), speed_)), range_(shooter._r), tty(kFlightHeight),
       loft_(shooter._utype == Utype::bld ? kTowerLoft : 0),
@@ -43,12 +43,12 @@ Bullet::Bullet(Stage& stage, objWarrior& shooter, Point aim)
     refresh(velocity_);
 }
 
-BattleObject& Bullet::culprit() {
+BattleObject& bullet_obj::culprit() {
     if (_source && !_source->_dead) return *_source;
     return *this;
 }
 
-void Bullet::turn(Field& field, Millis dt) {
+void bullet_obj::turn(Field& field, Millis dt) {
     if (_dead) return;
     const double periods = dt / kSpeedPeriod;
     const Point step = velocity_ * periods;
@@ -69,7 +69,7 @@ void Bullet::turn(Field& field, Millis dt) {
 
 // A target is an upright segment, so one that stands to either side of the whole step is passed over unasked.
 template <class List>
-void Bullet::hitFirstOf(Field& field, const List& targets, Point to) {
+void bullet_obj::hitFirstOf(Field& field, const List& targets, Point to) {
     const double middle = (x + to.x) / 2;
     const double halfStep = std::abs(to.x - x) / 2 + 1;
     for (objWarrior* target : targets) {
@@ -83,7 +83,7 @@ void Bullet::hitFirstOf(Field& field, const List& targets, Point to) {
 }
 
 // It flies on when the target dodges or resists.
-void Bullet::hit(Field& field, objWarrior& target) {
+void bullet_obj::hit(Field& field, objWarrior& target) {
     field.playSound(
         fmt::format("unit_hit_{}_{}", static_cast<int>(_dmg_type), target._utype == Utype::bld ? "bld" : "unit"));
     if (!strikeUnit(field, target, *this)) return;
@@ -91,7 +91,7 @@ void Bullet::hit(Field& field, objWarrior& target) {
     _dead = true;
 }
 
-void Bullet::chainFrom(Field& field, const objWarrior& first) {
+void bullet_obj::chainFrom(Field& field, const objWarrior& first) {
     const Units near = getNearestUnits(field, {first.position(), _gid, false, squared(kChainRadius), 1.0 * _chain});
     if (near.size() <= 1) return;
     double damage = _dmg;
@@ -106,7 +106,7 @@ void Bullet::chainFrom(Field& field, const objWarrior& first) {
     }
 }
 
-void Bullet::drawTrails(Field& field, Point to, double heightBefore) const {
+void bullet_obj::drawTrails(Field& field, Point to, double heightBefore) const {
     const Point tail{x, y - heightBefore}, head{to.x, to.y - drawnHeight()};
     field.effects.addTimedLine(position(), to, 2, kTrailFrames, kShadowColor);
     if (_chain > 1)
@@ -115,7 +115,7 @@ void Bullet::drawTrails(Field& field, Point to, double heightBefore) const {
         field.effects.addTimedLine(tail, head, 1, kTrailFrames, kTrailColor);
 }
 
-void Bullet::fall() {
+void bullet_obj::fall() {
     velocity_ = velocity_ * kFallDrag;
     if (tty <= 0) {
         _dead = true;
@@ -125,14 +125,14 @@ void Bullet::fall() {
     _dmg *= kFallDamage;
 }
 
-void Bullet::refresh(Point movement) {
+void bullet_obj::refresh(Point movement) {
     if (!body_) return;
     body_->y = -drawnHeight();
     body_->rotation = bearing({}, movement) * 180 / std::numbers::pi;
 }
 
 void shoot(Field& field, objWarrior& shooter, const objWarrior& target) {
-    field.bullets.push_back(&field.game_mc.add<Bullet>(shooter, target.position()));
+    field.bullets.push_back(&field.game_mc.add<bullet_obj>(shooter, target.position()));
     shooter.rollCrit(field.game.random);
 }
 

@@ -9,9 +9,9 @@ class objWarrior;
 
 // A missile. It flies straight at where its target stood, hits the first enemy across its way, and past its
 // range falls to the ground. Its position is the point under it.
-class Bullet : public BattleObject {
+class bullet_obj : public BattleObject {
 public:
-    Bullet(Stage& stage, objWarrior& shooter, Point aim);
+    bullet_obj(Stage& stage, objWarrior& shooter, Point aim);
 
     // Who answers for a hit: the shooter while it lives, and then the bullet itself.
     BattleObject& culprit();

@@ -195,7 +195,7 @@ bool damageUnit(Field& field, objWarrior& target, double amount, DamageType type
     if (!damage) return false;
 
     if (attacker && target._utype == Utype::unit) {
-        if (missile) attacker = &static_cast<Bullet*>(attacker)->culprit();
+        if (missile) attacker = &static_cast<bullet_obj*>(attacker)->culprit();
         if (attacker->_utype == Utype::unit)
             react(field, static_cast<objUnit&>(target), static_cast<objUnit&>(*attacker), *damage);
     }

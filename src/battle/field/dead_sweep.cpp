@@ -133,7 +133,7 @@ void sweepBuildings(Field& field) {
 }
 
 void sweepBullets(Field& field) {
-    std::erase_if(field.bullets, [](Bullet* bullet) {
+    std::erase_if(field.bullets, [](bullet_obj* bullet) {
         if (bullet->_dead) bullet->removeSelf();
         return bullet->_dead;
     });

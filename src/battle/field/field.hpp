@@ -13,7 +13,7 @@
 
 namespace dunmarrow {
 
-class Bullet;
+class bullet_obj;
 class Storm;
 
 // What every part of a battle shares: the layers, which own all that is on the field, the lists of what takes
@@ -34,7 +34,7 @@ public:
     std::vector<objBuilding*> objs;          // the buildings that take part
     std::vector<Ref<objBuilding>> buildings; // these with the ruins and those that are only scenery, by depth
     Units animals;
-    std::vector<Bullet*> bullets;
+    std::vector<bullet_obj*> bullets;
     Ref<Storm> storm_mc;
 
     Ref<objBuilding> castle_mc;
@@ -145,7 +145,6 @@ private:
     CPathFindGraf graph_;
     Millis untilDepthSort_ = 0;
     bool ended_ = false;
-    std::vector<Ref<Sprite>> pausedSprites_;
 };
 
 } // namespace dunmarrow

@@ -48,8 +48,9 @@ public:
 
     Act _act = Act::none;
     Side _dir = Side::n;
-    bool _shooted = false; // the current attack has dealt its hit
-    bool _holded = false;  // by the player's finger
+    bool _shooted = false;        // the current attack has dealt its hit
+    bool _holded = false;         // by the player's finger
+    bool spriteIsPlaying = false; // as the battle was paused
     std::vector<Waypoint> _path;
     Point _nd; // its own offset from every waypoint, so that units do not walk in single file
     Ref<objWarrior> _tar;

@@ -5,20 +5,39 @@
 namespace dunmarrow {
 
 CPathFindGraf::CPathFindGraf(const std::vector<LevelNode>& nodes) {
-    for (const LevelNode& node : nodes) {
-        byId_[node.id] = _list.size();
-        _list.push_back({{node.x, node.y}, {}});
-    }
     for (const LevelNode& node : nodes)
-        for (const std::string& id : node.neighbors)
-            if (byId_.contains(id)) _list[byId_[node.id]].neighbors.push_back(byId_[id]);
+        addNode(node.id, {node.x, node.y});
+    for (const LevelNode& node : nodes)
+        addNeighbors(node.id, node.neighbors);
+}
+
+void CPathFindGraf::addNode(const std::string& id, Point at) {
+    byId_[id] = _list.size();
+    _list.push_back({at, {}});
+}
+
+void CPathFindGraf::addNeighbors(const std::string& id, const std::vector<std::string>& neighbors) {
+    for (const std::string& other : neighbors)
+        if (const auto node = getNodeById(other)) _list[byId_.at(id)].neighbors.push_back(*node);
+}
+
+std::optional<std::size_t> CPathFindGraf::getNodeById(const std::string& id) const {
+    const auto found = byId_.find(id);
+    return found == byId_.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::vector<Point> CPathFindGraf::pathIdsToXY(const std::vector<std::size_t>& nodes) const {
+    std::vector<Point> points;
+    for (const std::size_t node : nodes)
+        points.push_back(_list[node].at);
+    return points;
 }
 
 const std::vector<Point>& CPathFindGraf::findPath(const std::string& from, const std::string& to) {
     const auto [route, isNew] = routes_.try_emplace({from, to});
-    if (isNew && byId_.contains(from) && byId_.contains(to))
-        for (const std::size_t node : search(byId_[from], byId_[to]))
-            route->second.push_back(_list[node].at);
+    if (!isNew) return route->second;
+    if (const auto start = getNodeById(from), goal = getNodeById(to); start && goal)
+        route->second = pathIdsToXY(search(*start, *goal));
     return route->second;
 }
 

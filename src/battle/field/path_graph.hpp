@@ -27,6 +27,11 @@ private:
         double bestCase = 0; // with the straight way on to the goal
     };
 
+    void addNode(const std::string& id, Point at);
+    void addNeighbors(const std::string& id, const std::vector<std::string>& neighbors);
+    // Its place in the list.
+    std::optional<std::size_t> getNodeById(const std::string& id) const;
+    std::vector<Point> pathIdsToXY(const std::vector<std::size_t>& nodes) const;
     std::vector<std::size_t> search(std::size_t from, std::size_t to) const;
 
     std::vector<CPathFindGrafNode> _list;

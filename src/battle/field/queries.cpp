@@ -67,8 +67,8 @@ Units getNearestDamagedUnits(const Field& field, const Search& search) {
     return select(candidatesOf(field, search), search, [](const objUnit& unit) { return unit.isHurt(); });
 }
 
-Units getNearestUndead(const Field& field, const Search& search) {
-    return select(candidatesOf(field, search), search, [](const objUnit& unit) { return unit.unit_data._undead; });
+Units getNearestUnitsByAttr(const Field& field, const Search& search, bool UnitData::*flag) {
+    return select(candidatesOf(field, search), search, [flag](const objUnit& unit) { return unit.unit_data.*flag; });
 }
 
 Units getNearestDeads(const Field& field, const Search& search, bool noHeroes) {

@@ -9,6 +9,7 @@ namespace dunmarrow {
 class Field;
 class objBuilding;
 class objWarrior;
+struct UnitData;
 
 // The searches of a battle. They take dying units too unless they say otherwise, and of two equally good
 // candidates the earlier in its list.
@@ -25,7 +26,7 @@ struct Search {
 Units getNearestUnits(const Field& field, const Search& search);
 Units getNearestOffUnits(const Field& field, const Search& search); // those that are attacking
 Units getNearestDamagedUnits(const Field& field, const Search& search);
-Units getNearestUndead(const Field& field, const Search& search);
+Units getNearestUnitsByAttr(const Field& field, const Search& search, bool UnitData::*flag); // their type has it
 Units getNearestDeads(const Field& field, const Search& search, bool noHeroes); // bodies, but none of animals
 
 // Units that fight from afar and stand not too close, farthest first.

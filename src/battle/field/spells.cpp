@@ -159,7 +159,7 @@ private:
     bool burnUndead() {
         Search others = around(target_);
         others.sameSide = !ownSide_;
-        const Units undead = getNearestUndead(field_, others);
+        const Units undead = getNearestUnitsByAttr(field_, others, &UnitData::_undead);
         const double damage = std::ceil(values_.power / 2);
         for (objUnit* unit : undead) {
             damageUnit(field_, *unit, damage, DAMAGE_TYPE_TRUE, caster_);

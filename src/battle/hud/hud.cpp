@@ -36,9 +36,13 @@ void Hud::start() {
     scene_.onTouch([this](const TouchEvent& event) {
         return listening_.alive() && !pause.isPaused() && !field_.hasEnded() && touch.touchHandler(event);
     });
+    addAllKeyboard();
+    pause.allow();
+}
+
+void Hud::addAllKeyboard() {
     game_.stage.key.connect(listening_, [this](const KeyEvent& event) { onKey(event); });
     if (gamepad) game_.stage.axis.connect(listening_, [this](const AxisEvent& event) { gamepad->axisEvent(event); });
-    pause.allow();
 }
 
 void Hud::stop() {

@@ -37,6 +37,7 @@ public:
     void rebuild();
 
 private:
+    void addAllKeyboard();
     void listIcon(BarIcon& icon);
     void placeBars();
     void onKey(const KeyEvent& event);

@@ -29,7 +29,7 @@ Pause::Pause(Game& game, Field& field)
     : Group(game.stage), menu(add<korviOptions>(game, "pause", "image/gui/btn_pause.png", "image/gui/btn_next.png",
                                                 korviOptions::Direction::down, 0.0)),
       game_(game), field_(field) {
-    menu.setAct([this] { pauseDo(menu.getOpened()); });
+    menu.setAct([this] { pauseSwitch(); });
     menu.addSoundSwitch();
     menu.addMusicSwitch();
     menu.addButton("exit", "image/gui/btn_close.png", [this] { onExit(); });

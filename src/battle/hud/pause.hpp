@@ -34,6 +34,7 @@ public:
     void rebuild();
 
 private:
+    void pauseSwitch() { pauseDo(menu.getOpened()); }
     void addOverlay();
 
     Game& game_;

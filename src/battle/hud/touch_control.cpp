@@ -55,10 +55,7 @@ public:
     }
 
     void lift(Point at) override {
-        if (BarIcon* under = hud_.touch.getNearestFaceItem(at)) {
-            hud_.orders.show_info(*under);
-            hud_.orders.tryFaceItem(*under);
-        }
+        tryNearestFaceItem(at);
         if (drag_) hud_.orders.hireUnit(icon_, field_.camera.toField(at));
         callOff();
     }
@@ -69,6 +66,13 @@ public:
     }
 
 private:
+    void tryNearestFaceItem(Point at) {
+        BarIcon* under = hud_.touch.getNearestFaceItem(at);
+        if (!under) return;
+        hud_.orders.show_info(*under);
+        hud_.orders.tryFaceItem(*under);
+    }
+
     void addFigure() {
         drag_ = hud_.face_mc.add<objUnit>(field_.game, icon_.type, _player_gid, 1);
         drag_->setScale(field_.camera.zoom());
