@@ -47,6 +47,11 @@ ControllerMenu::ControllerMenu(Game& game, screenMenu& menu)
     });
 }
 
+void ControllerMenu::stop() {
+    keys_.cancel();
+    game_.removeHint(); // or a language's name would stay over the map and the battle
+}
+
 void ControllerMenu::keyPressed(Key key) {
     if (key == Key::up || key == Key::down) {
         movePointer(key == Key::up ? -1 : 1);

@@ -11,7 +11,7 @@ class ControllerMenu : public screenMenu::Layout {
 public:
     ControllerMenu(Game& game, screenMenu& menu);
 
-    void stop() override { keys_.cancel(); }
+    void stop() override;
 
 private:
     struct Entry {

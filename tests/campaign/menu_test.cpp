@@ -145,6 +145,15 @@ TEST(TitleMenu, AGamePadKeyBringsTheControllerLayout) {
     EXPECT_TRUE(p.exited());
 }
 
+TEST(TitleMenu, ALanguagesNameDoesNotFollowTheControllerOntoTheMap) {
+    AtTheMenu p;
+    p.pressAll({Key::buttonA, Key::e});
+    ASSERT_TRUE(p.findText("Espanol"));
+    p.pressAll({Key::buttonA});
+    p.waitFor("screenMap");
+    EXPECT_FALSE(p.findText("Espanol"));
+}
+
 TEST(CommonWords, FillOnlyWhatTheLanguageLacks) {
     Scenario scenario = smallCampaign(0);
     scenario.resources["data/lang_es.xml"] = R"(<lang own="Propio"/>)";
