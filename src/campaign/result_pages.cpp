@@ -28,6 +28,8 @@ constexpr ResultPage::Row kKillsRow{.y = 190, .step = 50, .scale = 0.5};
 constexpr ResultPage::Row kTroopsRow{.y = 100, .step = 52, .scale = 0.6};
 constexpr ResultPage::Row kHeroesRow{.y = 200, .step = 70, .scale = 0.7};
 
+constexpr Color kTitleGold = Color::fromBytes(255, 214, 110);
+
 struct SilverSource {
     const char* key;
     double LevelObj::*silver;
@@ -44,10 +46,11 @@ ResultPage::ResultPage(Game& game, const LevelObj& level, const StatsObj& stats,
       frameHeight_(std::min(game.H / game.scaleGraphics - 40, 270.0)), countdown_(kStepTime) {
     const double sg = game.scaleGraphics;
     Panel& frame = addWindowBody(game, *this, game.W - 2 * kSideMargin * sg, frameHeight_ * sg);
+    addStoneWall(frame);
     frame.setPosition(Point{kSideMargin, kFrameTop} * sg);
     if (game.options.options_console)
         frame.addImage(consoleButtonPath(game, "green"), {frame.w - 4 * sg, frame.h - 4 * sg}, sg / 4).setAnchor(1, 1);
-    add_center_txt(game.get_txt(titleKey), 38, 42);
+    add_center_txt(game.get_txt(titleKey), 38, 42).fill = level.win > 0 ? kTitleGold : kWhite;
 
     setPosition({game.W, 10 * sg});
     tween({.time = 400, .easing = Easing::outQuad, .x = 0});
@@ -79,8 +82,8 @@ Point ResultPage::place(double x, double y) const {
     return {game_.W / 2 + x * game_.scaleGraphics, y * game_.scaleGraphics};
 }
 
-void ResultPage::add_center_txt(const std::string& text, double y, double size) {
-    addText(text, place(0, y), fontMain, size * game_.scaleGraphics);
+Text& ResultPage::add_center_txt(const std::string& text, double y, double size) {
+    return addText(text, place(0, y), fontMain, size * game_.scaleGraphics);
 }
 
 // A row too long for the frame closes up.

@@ -29,7 +29,7 @@ protected:
     void addStep(std::function<void()> step) { steps_.push_back(std::move(step)); }
     // A point of the page, given in points from the middle of its top.
     Point place(double x, double y) const;
-    void add_center_txt(const std::string& text, double y, double size);
+    Text& add_center_txt(const std::string& text, double y, double size);
     Group& addTile(const Row& row, std::size_t index, std::size_t count, UnitType type, const std::string& label);
     static void addLabel(Group& tile, const std::string& text, double y);
 

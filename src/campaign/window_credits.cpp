@@ -21,7 +21,7 @@ windowCredits::windowCredits(Game& game, std::function<void()> onDismissed)
     const BuildSettings& settings = game.options.settings;
     w = game.W - 40 * sg;
     h = 180 * sg;
-    addWindowBody(game, *this, w, h);
+    addStoneWall(addWindowBody(game, *this, w, h));
 
     addText(game.get_txt("credits"), {w / 2, 20 * sg}, fontMain, 20 * sg);
     addLine(52, "", settings.makerUrl, "Go to RezudAzere web list");

@@ -40,7 +40,7 @@ PerkPanel::PerkPanel(screenCity& city, HeroObj& hero, std::function<void()> onLe
       icons_(withinRadius(kIconReach * game_.scaleGraphics), kFaintHighlight) {
     w = kPanel.w * game_.scaleGraphics;
     h = kPanel.h * game_.scaleGraphics;
-    addWindowBody(game_, *this, w, h, game_.get_txt("select_perk"));
+    addStoneWall(addWindowBody(game_, *this, w, h, game_.get_txt("select_perk")));
 
     Group& content = addGroup();
     content.setScale(game_.scaleGraphics);

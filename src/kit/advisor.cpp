@@ -15,14 +15,15 @@ constexpr double kBodyAlpha = 0.7;
 constexpr Size kPanel{310, 96};
 constexpr double kScreenMargin = 4;
 constexpr double kFaceInset = 5;
-constexpr Point kWordsAt{6, 10};
-constexpr Size kWordsRoom{236, 80};
+constexpr Point kWordsAt{11, 10};
+constexpr Size kWordsRoom{226, 80};
 constexpr double kWordsSize = 14;
 
 } // namespace
 
 Modal& show_avatar_msg(Shell& shell, ModalHost& parent, std::string_view avatar, std::string_view textKey) {
     const double sg = shell.scaleGraphics;
+    if (parent._msg_mc) parent._msg_mc->removeSelf(); // only the latest can be dismissed
     Modal& panel = parent.add<Modal>();
     panel.w = kPanel.w * sg;
     panel.h = kPanel.h * sg;

@@ -12,7 +12,8 @@ constexpr Millis kLong = 600'000;
 
 TEST(Battle, IsWonWhenTheLastBuildingAndItsHeirHaveFallen) {
     TestBattle battle({.level = R"(<building type="keep" gid="1" x="900" y="300" gold="700" ondead="summon,skelet"
-                                             ondeadmsg="king,victory"/>)"});
+                                             ondeadmsg="king,victory"/>
+                                   <msg avatar="farmer" txt="story"/>)"});
     Field& field = battle.field();
     ASSERT_TRUE(saveGame(field));
     for (const UnitType type : {UnitType::warrior, UnitType::warrior, UnitType::ranger})
@@ -20,6 +21,7 @@ TEST(Battle, IsWonWhenTheLastBuildingAndItsHeirHaveFallen) {
     ASSERT_TRUE(battle.waitUntil([&] { return field.level_obj.destroyed == 1; }, kLong));
     EXPECT_EQ(battle.count(_enemy_gid, UnitType::skelet), 1);
     EXPECT_TRUE(battle.findImage("face_king"));
+    EXPECT_FALSE(battle.findImage("face_farmer")) << "the earlier message could never be dismissed";
 
     ASSERT_TRUE(battle.waitUntil([&] { return field.hasEnded(); }, kLong));
     EXPECT_FALSE(field.gameEndHandler(false));
