@@ -17,7 +17,7 @@ constexpr double kScreenMargin = 4;
 constexpr double kFaceInset = 5;
 constexpr Point kWordsAt{11, 10};
 constexpr Size kWordsRoom{226, 80};
-constexpr double kWordsSize = 14;
+constexpr double kWordsSize = 13;
 
 } // namespace
 

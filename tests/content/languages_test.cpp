@@ -66,7 +66,7 @@ TEST_P(Language, KeepsItsLongTextsInsideTheirPanelsWithNoMarkShowing) {
     p.waitFor("screenMenu");
     const auto blockFor = [](const std::string& key) -> std::optional<TextBlock> {
         const bool levelLine = key.ends_with("_msg") || (key.ends_with("_out") && !key.starts_with("local_"));
-        if (levelLine) return TextBlock{.width = 226, .size = 14};
+        if (levelLine) return TextBlock{.width = 226, .size = 13};
         if (key.starts_with("game_tutorial_")) return TextBlock{.width = 226, .size = 12};
         const UnitData* unit = key.ends_with("_hint") ? findUnit(replaceAll(key, "_hint", "")) : nullptr;
         if (unit && unit->class_ != CLASS_NONE && unit->align == ALIGN_GOOD) return TextBlock{.width = 210, .size = 14};

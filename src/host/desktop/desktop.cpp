@@ -9,6 +9,7 @@
 #include "host/host.hpp"
 
 #include <chrono>
+#include <csignal>
 #include <random>
 #include <thread>
 
@@ -130,7 +131,10 @@ private:
     std::optional<Clock::time_point> resizeDue_;
 };
 
-Desktop::Desktop() : loop_(std::make_unique<Loop>()) {}
+Desktop::Desktop() {
+    std::signal(SIGINT, SIG_DFL); // a script's background job starts with it ignored, and SDL would leave it so
+    loop_ = std::make_unique<Loop>();
+}
 
 Desktop::~Desktop() {
     loop_.reset();
