@@ -17,6 +17,11 @@ if(DUNMARROW_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Tracing comparisons would slow the battles that the fuzzer plays several times over.
+if(DUNMARROW_FUZZ)
+    add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

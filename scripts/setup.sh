@@ -8,7 +8,10 @@ game_packages=(
     libembree-dev libglm-dev libcairo2-dev libstb-dev libpng-dev libjpeg-dev libtbb-dev libfreetype-dev
     libfluidsynth-dev musescore-general-soundfont-small libmp3lame-dev
 )
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format xvfb xdotool libgl1-mesa-dri)
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev clang-format xvfb xdotool libgl1-mesa-dri
+    clang-16 libclang-rt-16-dev llvm-16
+)
 
 step() { printf '\n== %s\n' "$*"; }
 

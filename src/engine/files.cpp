@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <fstream>
 
 namespace dunmarrow {
@@ -55,6 +57,24 @@ void flushFolder(const fs::path& path) {
     ::close(folder);
 }
 
+// The process id keeps two running games from writing into one another's temporary file.
+std::string temporaryName(std::string_view name, pid_t writer) {
+    return fmt::format("{}.{}.tmp", name, writer);
+}
+
+// Deletes what games that were killed while saving this file have left.
+void removeAbandoned(const fs::path& file) {
+    const std::string name = file.filename();
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string other = entry->path().filename();
+        pid_t writer = 0;
+        if (other.size() > name.size()) std::from_chars(&other[name.size() + 1], other.data() + other.size(), writer);
+        if (writer > 0 && other == temporaryName(name, writer) && ::kill(writer, 0) != 0 && errno == ESRCH)
+            ::unlink(entry->path().c_str());
+    }
+}
+
 } // namespace
 
 bool Resources::exists(std::string_view path) const {
@@ -92,8 +112,8 @@ std::optional<std::string> Documents::read(std::string_view name) const {
 }
 
 bool Documents::write(std::string_view name, std::string_view bytes) {
-    // The process id keeps two running games from writing into one another's temporary file.
-    const std::string temporary = fmt::format("{}.{}.tmp", name, ::getpid());
+    removeAbandoned(locate(name));
+    const std::string temporary = temporaryName(name, ::getpid());
     if (writeToDisk(locate(temporary), bytes) && rename(temporary, name)) return true;
     remove(temporary);
     return false;

@@ -5,6 +5,8 @@
 
 #include <malloc.h>
 
+#include <csignal>
+
 namespace dunmarrow {
 
 Host::Host(Setup setup)
@@ -19,7 +21,9 @@ Host::Host(Setup setup)
                                                            .calendar = setup_.calendar,
                                                            .services = services_.ports,
                                                            .screen = setup_.screen,
-                                                           .seed = setup_.seed} {}
+                                                           .seed = setup_.seed} {
+    std::signal(SIGXFSZ, SIG_IGN); // a save that outgrows the user's limit is to fail, not to end the game
+}
 
 void Host::start(Stage& game) {
     game_ = &game;

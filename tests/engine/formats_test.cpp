@@ -71,7 +71,7 @@ TEST(Documents, AFullDiskFailsTheWriteAndKeepsTheOldFile) {
     EXPECT_FALSE(Documents(folder.path() / "save" / "unwritable").write("save", "new"));
 }
 
-TEST(Documents, AKillInTheMiddleOfASaveLeavesAWholeFile) {
+TEST(Documents, AKillInTheMiddleOfASaveLeavesAWholeFileAndNoLitter) {
     const TempFolder folder;
     Documents documents(folder.path());
     const std::array versions{std::string(300'000, 'a'), std::string(200'000, 'b')};
@@ -88,6 +88,13 @@ TEST(Documents, AKillInTheMiddleOfASaveLeavesAWholeFile) {
         const auto left = documents.read("save");
         ASSERT_TRUE(left == versions[0] || left == versions[1]) << "killed after " << microseconds << " us";
     }
+
+    const std::string beingWritten = "save." + std::to_string(getppid()) + ".tmp";
+    folder.write(beingWritten, "");
+    folder.write("save.999999999.tmp", "");
+    ASSERT_TRUE(documents.write("save", "last"));
+    EXPECT_TRUE(folder.has(beingWritten));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
 }
 
 } // namespace

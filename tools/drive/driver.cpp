@@ -124,6 +124,10 @@ void Driver::up(Point at, int finger) {
     touch(TouchPhase::ended, at, finger);
 }
 
+void Driver::cancel(Point at, int finger) {
+    touch(TouchPhase::cancelled, at, finger);
+}
+
 void Driver::tap(Point at) {
     down(at);
     up(at);

@@ -53,6 +53,7 @@ public:
     void down(Point at, int finger = 0);
     void move(Point to, int finger = 0);
     void up(Point at, int finger = 0);
+    void cancel(Point at, int finger = 0); // the system takes the touch away
     void tap(Point at);
     void drag(Point from, Point to);
     void key(Key key, KeyPhase phase);

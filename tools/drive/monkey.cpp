@@ -11,35 +11,60 @@ constexpr std::array kSizes{Size{1280, 720}, Size{1920, 1080}, Size{854, 480},  
                             Size{1024, 768}, Size{600, 900},   Size{2560, 1080}};
 constexpr std::array kCommonKeys{Key::up, Key::down, Key::left, Key::right, Key::buttonA, Key::buttonA};
 
-// Of a thousand events; the rest are keys.
-constexpr int kTaps = 400;
-constexpr int kFingers = 330;
-constexpr int kAxes = 10;
-constexpr int kResizes = 4;
-constexpr int kSuspends = 6;
+constexpr std::array kSpells{Monkey::Hands::fingers, Monkey::Hands::keys, Monkey::Hands::anything,
+                             Monkey::Hands::anything};
+constexpr std::array kAxes{Axis::x, Axis::y, Axis::z, Axis::rotationZ};
 
+// Shares of the events that they could be.
+constexpr double kNewSpellShare = 0.02;
+constexpr double kDisturbanceShare = 0.02;
+constexpr double kTouchShare = 0.75;
+constexpr double kTapShare = 0.55;
+constexpr double kDragShare = 0.2;
+constexpr double kAxisShare = 0.04;
 constexpr double kAimedShare = 0.75;
 constexpr double kLongPauseShare = 0.03;
 
 } // namespace
 
 void Monkey::act() {
-    int roll = random_.between(0, 999);
-    if ((roll -= kTaps) < 0) {
-        driver_.tap(somewhere());
-    } else if ((roll -= kFingers) < 0) {
-        useFinger();
-    } else if ((roll -= kAxes) < 0) {
-        driver_.axis(Axis::z, random_.between(-2, 2) / 2.0);
-    } else if ((roll -= kResizes) < 0) {
-        driver_.resize(random_.pick(kSizes));
-    } else if (roll < kSuspends) {
-        driver_.suspend();
-        driver_.resume();
-    } else {
-        useKey();
+    if (random_.uniform() < kNewSpellShare) {
+        letGo();
+        spell_ = random_.pick(kSpells);
     }
+    act(spell_);
+}
+
+void Monkey::act(Hands hands) {
+    if (hands == Hands::anything && random_.uniform() < kDisturbanceShare)
+        disturb();
+    else if (hands == Hands::fingers || (hands == Hands::anything && random_.uniform() < kTouchShare))
+        touch();
+    else
+        useController();
     driver_.frames(random_.uniform() < kLongPauseShare ? random_.between(20, 120) : random_.between(0, 4));
+}
+
+void Monkey::touch() {
+    const double roll = random_.uniform();
+    if (roll >= kTapShare + kDragShare) return useFinger();
+    const Point at = somewhere();
+    if (roll < kTapShare)
+        driver_.tap(at);
+    else
+        driver_.drag(at, somewhere());
+}
+
+void Monkey::useController() {
+    if (random_.uniform() >= kAxisShare) return useKey();
+    const Axis axis = random_.pick(kAxes);
+    driver_.axis(axis, random_.between(-2, 2) / 2.0);
+}
+
+void Monkey::disturb() {
+    if (random_.uniform() < 0.4) return driver_.resize(random_.pick(kSizes));
+    driver_.suspend();
+    driver_.resume();
 }
 
 void Monkey::letGo() {
@@ -66,6 +91,8 @@ void Monkey::useFinger() {
         driver_.down(finger.emplace(somewhere()), id);
     } else if (random_.uniform() < 0.5) {
         driver_.move(finger.emplace(somewhere()), id);
+    } else if (random_.uniform() < 0.1) {
+        driver_.cancel(*std::exchange(finger, std::nullopt), id);
     } else {
         driver_.up(*std::exchange(finger, std::nullopt), id);
     }

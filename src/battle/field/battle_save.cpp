@@ -241,6 +241,7 @@ bool saveGame(Field& field) {
     const std::string text = battleSaveText(field);
     const bool written = field.game.saveFile(kBattleSave, text);
     logLine("_saveGame: {} {:.0f}ms", text.size(), field.game.getTimer() - start);
+    if (!written) field.game.show_msg(field.game.get_txt("save_failed"));
     return written;
 }
 
