@@ -43,7 +43,7 @@ std::optional<BattleSave> readSave(const Field& field, const std::string& text) 
 screenGame::screenGame(Game& game, const SceneParams& params)
     : Scene(game.stage), backdrop(addRect({}, {}, kGrassColor)), field(add<Field>(game, currentLevel(game))),
       face_mc(add<ModalHost>()), game_(game), counters_(face_mc.add<Counters>(field)),
-      tsave_(readSave(field, params.tsave)), loadingSince_(game.getTimer()) {
+      tsave_(readSave(field, params.tsave)), tsaveText_(params.tsave), loadingSince_(game.getTimer()) {
     field.advisorSpoke.connect(*this, [this](const LevelMessage& message) {
         Modal& panel = pellan_gui::show_avatar_msg(game_, face_mc, message.avatar, message.txt);
         panel.y = std::max(panel.h / 2 - kAdvisorLift * game_.scaleGraphics, counters_.lowerEdge());
@@ -57,10 +57,7 @@ screenGame::screenGame(Game& game, const SceneParams& params)
         hud_->rebuild();
     });
     hud_ = std::make_unique<Hud>(game, field, *this, face_mc);
-    hud_->pause.onExit = [this] {
-        removeAll();
-        game_.show_globalmap();
-    };
+    hud_->pause.onExit = [this] { leave(); };
 
     for (const UnitData* enemy : field.ai.unit_list)
         artToLoad_.push_back(enemy->type);
@@ -74,7 +71,24 @@ screenGame::screenGame(Game& game, const SceneParams& params)
 screenGame::~screenGame() = default;
 
 void screenGame::beforeExit() {
-    if (loaded_ && loop_.active()) saveGame(field);
+    if (field.hasEnded()) { // the results pay for the battle, even if nobody sees them
+        Director& director = game_.director;
+        director.cancelFade();
+        director.changeScene(SceneId::screenLevelOver, {.level_obj = field.level_obj, .stats_obj = field.finalStats()});
+        director.getCurrHandler()->beforeExit();
+    } else if (tsave_) {
+        game_.saveFile(kBattleSave, tsaveText_);
+    } else if (loaded_ && loop_.active()) {
+        saveGame(field);
+    }
+}
+
+void screenGame::leave() {
+    removeAll();
+    if (field.hasEnded())
+        game_.show_levelend(field.level_obj, field.finalStats());
+    else
+        game_.show_globalmap();
 }
 
 void screenGame::removeAll() {
@@ -96,9 +110,7 @@ void screenGame::turnHandler(Millis dt) {
     if (hud_->pause.isPaused()) return;
     const bool wasOver = field.hasEnded();
     field.turn(dt);
-    if (!wasOver || !field.isAtRest()) return;
-    removeAll();
-    game_.show_levelend(field.level_obj, field.finalStats());
+    if (wasOver && field.isAtRest()) leave();
 }
 
 void screenGame::showCover() {

@@ -36,11 +36,13 @@ private:
     void addHeroes();
     void finishLoading();
     void fitScreen();
+    void leave();
 
     Game& game_;
     Counters& counters_;
     std::unique_ptr<Hud> hud_;
     std::optional<BattleSave> tsave_;
+    std::string tsaveText_;           // its file is gone, so an exit while loading has to put it back
     std::vector<UnitType> artToLoad_; // the enemy pool's, then the roster's
     Ref<Group> cover_;
     Millis loadingSince_;

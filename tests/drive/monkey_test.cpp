@@ -13,14 +13,19 @@ namespace {
 
 constexpr long kEventsInARound = 100;
 constexpr long kEventsToFindAWayOut = 6000;
-constexpr std::array kScenes{"screenMenu",    "screenMap",  "screenMap",   "ScreenMore",    "screenOptions",
-                             "screenAbility", "screenShop", "screenArena", "screenGameOver"};
+// No screen opens these, and they follow neither a controller nor a resize.
+constexpr auto kSideScenes =
+    std::to_array<std::string_view>({"screenOptions", "screenAbility", "screenShop", "screenArena", "screenGameOver"});
 
 struct Outing {
     std::string name;
     BuildTarget target;
     std::string profile;
 };
+
+void PrintTo(const Outing& outing, std::ostream* out) {
+    *out << outing.name;
+}
 
 // For a longer or another run: DUNMARROW_MONKEY_EVENTS=50000 DUNMARROW_MONKEY_SEED=2 drive_tests
 long setting(const char* name, long otherwise) {
@@ -41,13 +46,14 @@ protected:
 
     void carryElsewhere() {
         if (Field* field = runningField(player); field && random.uniform() < 0.85) return helpInBattle(*field);
-        switch (random.between(0, 9)) {
+        switch (random.between(0, 11)) {
         case 0:
         case 1: return startBattle();
-        case 2: return player.scene(random.pick(kScenes));
+        case 2: return player.scene(random.pick(kSideScenes));
         case 3: return openCityWindow(player, random.pick(kCityWindows));
         case 4: return startAgain();
         case 5: return player.game().progress.money_add(random.between(0, 3000));
+        case 6: return player.scene(random.uniform() < 0.2 ? "ScreenMore" : "screenMap");
         default: return findAWayOut();
         }
     }
@@ -57,8 +63,11 @@ protected:
         case 0: return endBattle(player, random.uniform() < 0.7);
         case 1: return startAgain();
         case 2: return findAWayOut();
-        default: field.player_obj.setPoints(random.between(0, 9000)); autoplay(player, 20'000);
+        default: break;
         }
+        resumeBattle(player);
+        field.player_obj.setPoints(random.between(0, 9000));
+        autoplay(player, 30'000);
     }
 
     void startBattle() {
@@ -77,6 +86,7 @@ protected:
     // With no more than this device has: a controller or a touch screen.
     void findAWayOut() {
         const std::string start = player.sceneName();
+        if (std::ranges::count(kSideScenes, start) > 0) return player.scene("screenCity");
         Monkey monkey(player, random);
         long events = 0;
         for (; events < kEventsToFindAWayOut && !player.exited() && player.sceneName() == start; ++events)

@@ -33,6 +33,8 @@ public:
 
     void visit(std::string_view moduleName, long events) {
         if (exited()) restart();
+        while (host().services().store.isAsking()) // the game stands still for that long
+            press(Key::back);
         scene(moduleName);
         look();
         monkey(events);

@@ -36,10 +36,14 @@ Field* runningField(Player& player) {
     return battle && battle->isLoaded() && !battle->field.hasEnded() ? &battle->field : nullptr;
 }
 
+void resumeBattle(Player& player) {
+    current<screenGame>(player)->hud().pause.resume();
+}
+
 void endBattle(Player& player, bool win) {
     Field* field = runningField(player);
     if (!field) return;
-    current<screenGame>(player)->hud().pause.resume();
+    resumeBattle(player);
     field->gameEndHandler(win);
     if (!player.waitUntil([&] { return player.sceneName() != "screenGame"; }, 60'000))
         throw std::runtime_error("a decided battle does not end");

@@ -19,6 +19,7 @@ void openCityWindow(Player& player, std::string_view name);
 
 // Null unless a battle is on the screen, loaded and not yet decided.
 Field* runningField(Player& player);
+void resumeBattle(Player& player);
 // Decides the running battle, when there is one, and waits for its results.
 void endBattle(Player& player, bool win);
 
