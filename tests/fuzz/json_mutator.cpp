@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kMostChanges = 24;
 constexpr int kLongText = 3000;
+constexpr double kFloodShare = 0.1;
 
 const Json& awkwardValues() {
     static const Json values = Json::parse(R"([null, true, false, [], {}, [null], "", " ", "0", "nan", "%", "%e%y%",
@@ -47,9 +48,24 @@ void changeMembers(Json& collection, Random& random) {
         collection[random.uniform() < 0.5 ? random.pick(unitList()).id : std::to_string(random.between(0, 50))] = copy;
 }
 
+// Sums and products overflow only when several numbers are extreme at once.
+void flood(Json& collection, Random& random) {
+    constexpr std::array kExtremes{0.0, 1.0, 1e18, -1e18};
+    const double extreme = random.pick(kExtremes);
+    const double share = random.uniform() < 0.5 ? 1 : 0.5;
+    std::vector<Json*> all;
+    listValues(collection, all);
+    for (Json* value : all)
+        if (value->is_number() && random.uniform() < share) *value = extreme;
+}
+
 void changeOne(Json& document, Random& random) {
     std::vector<Json*> all;
     listValues(document, all);
+    if (random.uniform() < kFloodShare) {
+        std::erase_if(all, [&](const Json* value) { return !value->is_structured() && value != &document; });
+        return flood(*random.pick(all), random);
+    }
     Json& value = *random.pick(all);
     if (value.is_structured() && !value.empty() && random.uniform() < 0.8) return changeMembers(value, random);
     value = random.uniform() < 0.5 ? random.pick(awkwardValues()) : likeThis(value, all, random);
