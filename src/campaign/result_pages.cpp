@@ -212,8 +212,8 @@ void ArmyPage::addGrowthTile(const Row& row, std::size_t index, std::size_t coun
                              int level, bool levelledUp) {
     const std::string label =
         levelledUp ? game_.get_txt("level_up") : "+" + numberText(gained) + game_.get_txt("xp_sc");
-    Group& tile = addTile(row, index, count, type, label);
-    addLabel(tile, fmt::format("{} {}", game_.get_txt("lvl"), level), 20);
+    Group& tile = addTile(row, index, count, type, fmt::format("{} {}", game_.get_txt("lvl"), level));
+    addLabel(tile, label, 60);
     if (!levelledUp) return;
     if (Sprite* glow = game_.game_art.addGfxEx(tile, {0, 30}, "levelup"))
         glow->after(glow->sequence().time, [glow] { glow->removeSelf(); });

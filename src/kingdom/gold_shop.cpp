@@ -24,7 +24,7 @@ constexpr double kIconScale = 0.75;
 constexpr Point kNameAt{-66, 0};
 constexpr Point kPriceAt{52, 0};
 constexpr double kTextSize = 24;
-constexpr double kTextGap = 4;
+constexpr double kTextGap = 8;
 
 } // namespace
 
