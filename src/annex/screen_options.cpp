@@ -33,7 +33,8 @@ screenOptions::screenOptions(Game& game)
     uncover();
 }
 
-void screenOptions::addSwitchRow(std::string_view labelKey, double y, bool& flag, std::function<void(bool)> apply) {
+void screenOptions::addSwitchRow(std::string_view labelKey, double y, bool& flag,
+                                 const std::function<void(bool)>& apply) {
     Group& row = addGroup();
     double right = 0;
     const auto addWord = [&](std::string text) -> Text& {

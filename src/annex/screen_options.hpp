@@ -11,7 +11,7 @@ public:
     explicit screenOptions(Game& game);
 
 private:
-    void addSwitchRow(std::string_view labelKey, double y, bool& flag, std::function<void(bool)> apply);
+    void addSwitchRow(std::string_view labelKey, double y, bool& flag, const std::function<void(bool)>& apply);
     void setSound(bool on);
     void setMusic(bool on);
 

@@ -112,7 +112,7 @@ void FriendsList::addIcon(const UserObj& player, int place) {
 }
 
 std::string FriendsList::describe(const UserObj& player) const {
-    const std::string score = fmt::format("{}: {}.", game_.get_txt("scores"), player.scores);
+    std::string score = fmt::format("{}: {}.", game_.get_txt("scores"), player.scores);
     const UserObj* chosen = game_.social_obj.get_obj_by_suid(player.best_friend);
     if (!chosen && player.best_friend == 0) return score;
     return fmt::format("{} {}: {}", score, game_.get_txt("best_friend"),

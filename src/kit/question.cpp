@@ -83,7 +83,7 @@ private:
         return top;
     }
 
-    void addAnswer(const std::string& key, std::string_view padButton, double x, Action action) {
+    void addAnswer(const std::string& key, std::string_view padButton, double x, const Action& action) {
         const double sg = shell_.scaleGraphics;
         const std::string caption = shell_.get_txt(key);
         if (shell_.options.options_console) {

@@ -143,7 +143,7 @@ ById<int> readCounts(const Json& json, int low, int high) {
 // Ids that the file lacks stay absent.
 ById<double> readItems(const Json& json) {
     if (json.is_null()) return {};
-    const ById<double> fresh = login_ini().items;
+    ById<double> fresh = login_ini().items;
     if (!json.is_object()) return fresh;
 
     ById<double> items;

@@ -36,7 +36,7 @@ bool korviOUYA::available() const {
     return answer;
 }
 
-void korviOUYA::start(std::function<void()> onReady) {
+void korviOUYA::start(const std::function<void()>& onReady) {
     game_.options.options_device = "razerforge";
     if (!pluginLoaded()) return logLine("korviOUYA: no plug-in, so no controller input is routed");
 

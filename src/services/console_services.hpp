@@ -22,7 +22,7 @@ public:
     bool available() const;
 
     // For the OUYA and Xiaomi builds. onReady runs when the plug-in has connected: never, without a plug-in.
-    void start(std::function<void()> onReady);
+    void start(const std::function<void()>& onReady);
 
 private:
     std::string startList() const;

@@ -63,7 +63,7 @@ MoreGames::MoreGames(Game& game) : game_(game) {
     logLine("screenMore 1.90");
 }
 
-void MoreGames::loadMoreGamesXML(std::optional<std::string> address) {
+void MoreGames::loadMoreGamesXML(const std::optional<std::string>& address) {
     if (loadCache()) return;
     const std::string& host = game_.options.settings.moreGamesHost;
     if (!address && host.empty()) return loadFallback();
@@ -155,9 +155,9 @@ void MoreGames::downloadPicture(const std::string& address, const Owner& owner, 
 
 // Pictures are never fetched twice, so an answer that is no picture must not stay on the disk.
 std::shared_ptr<const Picture> MoreGames::keepPicture(const std::string& name, const HttpResponse& response) {
-    if (const auto meanwhile = cachedPicture(name)) return meanwhile;
+    if (auto meanwhile = cachedPicture(name)) return meanwhile;
     if (!response.succeeded() || !game_.saveFile(name, response.body)) return nullptr;
-    const auto picture = cachedPicture(name);
+    auto picture = cachedPicture(name);
     if (!picture) game_.removeFile(name);
     return picture;
 }

@@ -35,7 +35,7 @@ public:
     void setCallback(std::function<void()> onExit) { exitCallback = std::move(onExit); }
 
     // Without an address, asks the build's more-games host.
-    void loadMoreGamesXML(std::optional<std::string> address = std::nullopt);
+    void loadMoreGamesXML(const std::optional<std::string>& address = std::nullopt);
     // Empty until the list is there.
     const std::vector<PromotedGame>& games() const { return moregamesXml_; }
 

@@ -37,7 +37,7 @@ void rezudAzereStore::addItem(std::string itemId, ShopItem item) {
     items_.push_back(std::move(item));
 }
 
-void rezudAzereStore::addItemShopId(std::string_view itemId, StoreKey store, std::string productId) {
+void rezudAzereStore::addItemShopId(std::string_view itemId, StoreKey store, const std::string& productId) {
     for (ShopItem& item : items_)
         if (item.item_id == itemId) item.productIds.at(store) = productId;
 }
@@ -102,7 +102,7 @@ void rezudAzereStore::setDebug() {
 
 void rezudAzereStore::buyItem(const std::string& itemId, const Owner& buyer, std::function<void()> onBought,
                               std::function<void()> onAborted) {
-    const auto guarded = [&](std::function<void()> callback) {
+    const auto guarded = [&](const std::function<void()>& callback) {
         return whileAlive(buyer, [callback] {
             if (callback) callback();
         });

@@ -34,7 +34,7 @@ public:
     explicit rezudAzereStore(Game& game);
 
     void addItem(std::string itemId, ShopItem item);
-    void addItemShopId(std::string_view itemId, StoreKey store, std::string productId);
+    void addItemShopId(std::string_view itemId, StoreKey store, const std::string& productId);
     // These give null for what the catalogue lacks; a product id is one of the current store.
     const ShopItem* getItem(std::string_view itemId) const;
     const ShopItem* itemOfProduct(std::string_view productId) const;
@@ -79,7 +79,7 @@ private:
     void ouyaOnSuccess(const std::optional<std::string>& text);
     void ouyaOnFailure(std::optional<int> code, const std::optional<std::string>& message);
     void ouyaOnCancel() { abortRequest(); }
-    void relabel(std::string_view itemId, std::string cost);
+    void relabel(std::string_view itemId, const std::string& cost);
 
     Game& game_;
     Store* library_ = nullptr; // null while the shop is off, and on the OUYA build

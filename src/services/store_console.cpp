@@ -48,7 +48,7 @@ void rezudAzereStore::ouyaOnProducts(const std::optional<std::string>& text) {
     }
 }
 
-void rezudAzereStore::relabel(std::string_view itemId, std::string cost) {
+void rezudAzereStore::relabel(std::string_view itemId, const std::string& cost) {
     for (ShopItem& item : items_)
         if (item.item_id == itemId) item.cost = cost;
 }

@@ -3,7 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     bake::Order order;
     CLI::App app{"Makes Dunmarrow's pictures and sounds from source."};
     app.add_option("--out", order.out, "The resource directory to fill")->required();
@@ -13,10 +13,8 @@ int main(int argc, char** argv) {
     app.add_flag("--list", order.listOnly, "Name the recipes and bake nothing");
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        return bake::runOven(bake::allAreas(), order) ? EXIT_SUCCESS : EXIT_FAILURE;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "bake: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return bake::runOven(bake::allAreas(), order) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "bake: {}\n", error.what());
+    return EXIT_FAILURE;
 }

@@ -51,7 +51,7 @@ void EnemyAi::fillPool() {
     logLine("__ai.undeads: {:d}", level_.undeads);
     for (const UnitData& unit : unitList()) {
         if (!mayEnterPool(unit, level_)) continue;
-        const auto weight = static_cast<std::size_t>(lvl - unit.lvl + 1);
+        const auto weight = static_cast<std::size_t>(lvl - unit.lvl) + 1;
         unit_list.insert(unit_list.end(), weight, &unit);
         logLine("__unit_allowed: {} {}", unit.id, weight);
     }

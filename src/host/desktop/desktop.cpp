@@ -29,7 +29,7 @@ constexpr int kMinimisedPoll = 200;   // ms; a signal is noticed no later than t
 constexpr std::string_view kWindowIcon = "image/icon.png";
 
 fs::path checkedResources() {
-    const fs::path root = findResources();
+    fs::path root = findResources();
     for (const char* folder : {"data", "fonts", "image"})
         if (std::error_code error; !fs::is_directory(root / folder, error))
             throw DataError("the game's resources are missing from " + root.string() + "; ./play builds them");

@@ -48,7 +48,7 @@ bool LocalNetwork::signIn() {
 }
 
 std::optional<std::string> LocalNetwork::ownId() {
-    if (const auto stored = host.documents.read(kIdFile); stored && isPlayerId(*stored)) return stored;
+    if (auto stored = host.documents.read(kIdFile); stored && isPlayerId(*stored)) return stored;
     const std::string id = newPlayerId();
     return host.documents.write(kIdFile, id) ? std::optional(id) : std::nullopt;
 }

@@ -67,7 +67,7 @@ void LocalStore::purchase(const std::string& productId) {
     sell(productId, listener_);
 }
 
-void LocalStore::sell(const std::string& productId, std::function<void(const Transaction&)> onOutcome) {
+void LocalStore::sell(const std::string& productId, const std::function<void(const Transaction&)>& onOutcome) {
     const auto answer = [this, onOutcome](const Transaction& outcome) { later([=] { onOutcome(outcome); }); };
     const std::optional<StoreProduct> product = describe(productId);
     if (!product) return answer({State::failed, productId, "invalid", "no such product"});

@@ -21,7 +21,7 @@ public:
     void restore() override;
 
     // One sale, answered to the caller in place of the listener. The console plug-in sells through this too.
-    void sell(const std::string& productId, std::function<void(const Transaction&)> onOutcome);
+    void sell(const std::string& productId, const std::function<void(const Transaction&)>& onOutcome);
     std::optional<StoreProduct> describe(std::string_view productId) const;
     // While the player is being asked, the game stands still, as it does behind a real store's screen.
     bool isAsking() const { return questions_ > 0; }

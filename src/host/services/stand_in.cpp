@@ -18,14 +18,15 @@ std::string StandIn::text(std::string_view key) const {
     return host.listing ? host.listing->text(key) : std::string(key);
 }
 
-void StandIn::notify(std::string title, std::string message, std::function<void()> onClosed) {
+void StandIn::notify(std::string title, std::string message, const std::function<void()>& onClosed) {
     host.dialogs.show({.title = std::move(title),
                        .message = std::move(message),
                        .buttons = {text("local_close")},
                        .onChoice = whileAlive(*this, [onClosed](std::size_t) { onClosed(); })});
 }
 
-void StandIn::ask(std::string title, std::string message, std::string action, std::function<void(bool)> onAnswer) {
+void StandIn::ask(std::string title, std::string message, std::string action,
+                  const std::function<void(bool)>& onAnswer) {
     host.dialogs.show({.title = std::move(title),
                        .message = std::move(message),
                        .buttons = {std::move(action), text("cancel")},

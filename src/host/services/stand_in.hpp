@@ -28,10 +28,11 @@ protected:
     std::string text(std::string_view key) const;
 
     // A dialog that offers an action and "Cancel".
-    void ask(std::string title, std::string message, std::string action, std::function<void(bool agreed)> onAnswer);
+    void ask(std::string title, std::string message, std::string action,
+             const std::function<void(bool agreed)>& onAnswer);
     // A dialog with one button.
     void notify(
-        std::string title, std::string message, std::function<void()> onClosed = [] {});
+        std::string title, std::string message, const std::function<void()>& onClosed = [] {});
 
     const StandInContext host;
 };

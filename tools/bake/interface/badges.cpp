@@ -108,7 +108,9 @@ void addQuests(Album& album) {
 }
 
 void addStatistics(Album& album) {
-    const auto icon = [&](const std::string& name, Drawing drawing) { album.icon("image/icos/" + name, 44, drawing); };
+    const auto icon = [&](const std::string& name, const Drawing& drawing) {
+        album.icon("image/icos/" + name, 44, drawing);
+    };
     icon("kill", [](Brush b) {
         crossedBones(b.scaled(0.95));
         skull(b.at(0, -4, 0.78));

@@ -14,7 +14,7 @@ constexpr double kSignScale = 0.6;
 constexpr const char* kDevices[] = {"",           "android/", "ios/",   "amazon/",     "ouya/",        "xiaomi/",
                                     "gamestick/", "mac/",     "win32/", "razerforge/", "razerforgetv/"};
 
-Drawing button(const Finish& face, Drawing motif) {
+Drawing button(const Finish& face, const Drawing& motif) {
     return [=](Brush b) {
         roundel(b, face);
         motif(b.scaled(kSignScale));
@@ -25,7 +25,7 @@ Drawing button(const Finish& face, const Shape& sign) {
     return button(face, [=](Brush b) { b.paint(sign, kSign.plate(8)); });
 }
 
-Drawing switchedOff(Drawing on) {
+Drawing switchedOff(const Drawing& on) {
     return [=](Brush b) {
         on(b);
         b.drain();

@@ -57,7 +57,7 @@ void traditionalChinese(Brush b) {
 } // namespace
 
 void addFlags(Album& album) {
-    const auto flag = [&](const std::string& language, Drawing design) {
+    const auto flag = [&](const std::string& language, const Drawing& design) {
         album.panel("gfx/langs/lang_" + language, 54, 36, [=](Brush b) {
             design(b);
             b.paint(field() & area("M-25 -16 L25 -16 L25 -6 Q0 -6 -25 4 Z"), wash(0xffffff, 0xffffff, 0.14f));

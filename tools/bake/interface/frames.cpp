@@ -31,7 +31,7 @@ void screenCorner(Brush b) {
     b.paint(disc(6.6, 6.6, 3.2), kGold);
 }
 
-void addFrame(Album& album, const std::string& stem, int thickness, Drawing edge, Drawing corner) {
+void addFrame(Album& album, const std::string& stem, int thickness, const Drawing& edge, const Drawing& corner) {
     const double half = thickness / 2.0;
     album.panel(stem + "_m", kEdgeTile, thickness, [=](Brush b) { edge(b.at(0, -half)); });
     album.panel(stem + "_c", thickness, thickness, [=](Brush b) { corner(b.at(-half, -half)); });

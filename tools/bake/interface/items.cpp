@@ -99,7 +99,9 @@ void silverPack(Brush b, int level) {
 }
 
 void addAbilities(Album& album) {
-    const auto add = [&](const std::string& name, Drawing draw) { album.icon("image/items/" + name, kItemSize, draw); };
+    const auto add = [&](const std::string& name, const Drawing& draw) {
+        album.icon("image/items/" + name, kItemSize, draw);
+    };
     add("limit_1", troop);
     add("tornado_1", whirlwind);
     add("blood_1", [](Brush b) {

@@ -35,11 +35,11 @@ Animation still(std::string name, const Model& model, float turn = 0) {
     return {std::move(name), [=](float) { return onField(model, turn); }};
 }
 
-Animation moving(std::string name, std::function<Model(float)> build) {
+Animation moving(std::string name, const std::function<Model(float)>& build) {
     return {std::move(name), [=](float phase) { return onField(build(phase)); }, kLoopFrames};
 }
 
-Animation flat(std::string name, std::function<Image()> draw) {
+Animation flat(std::string name, const std::function<Image()>& draw) {
     return {std::move(name), [=](float) { return draw(); }, 1, Seat::flat};
 }
 
