@@ -8,6 +8,7 @@
 #include "engine/log.hpp"
 #include "engine/ports/system.hpp"
 #include "kit/advisor.hpp"
+#include "kit/toasts.hpp"
 #include "kit/windows.hpp"
 #include "services/game.hpp"
 
@@ -44,6 +45,7 @@ screenGame::screenGame(Game& game, const SceneParams& params)
     : Scene(game.stage), backdrop(addRect({}, {}, kGrassColor)), field(add<Field>(game, currentLevel(game))),
       face_mc(add<ModalHost>()), game_(game), counters_(face_mc.add<Counters>(field)),
       tsave_(readSave(field, params.tsave)), tsaveText_(params.tsave), loadingSince_(game.getTimer()) {
+    game.toasts().standAsideFor(*this);
     field.advisorSpoke.connect(*this, [this](const LevelMessage& message) {
         Modal& panel = pellan_gui::show_avatar_msg(game_, face_mc, message.avatar, message.txt);
         panel.y = std::max(panel.h / 2 - kAdvisorLift * game_.scaleGraphics, counters_.lowerEdge());

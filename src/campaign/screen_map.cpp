@@ -6,6 +6,7 @@
 #include "campaign/map_view.hpp"
 #include "campaign/roster_bar.hpp"
 #include "kit/legend.hpp"
+#include "kit/toasts.hpp"
 #include "kit/windows.hpp"
 #include "services/game.hpp"
 
@@ -30,6 +31,7 @@ screenMap::screenMap(Game& game)
       unit_(60 * game.scaleGraphics), map_(add<MapView>(game)),
       targets_([this](const FaceItem& target, Point touch) { return isInReach(target, touch); }),
       pointer_(game, kPointerStyle) {
+    game.toasts().standAsideFor(*this);
     const bool console = game.options.options_console;
     if (!console) addScreenFrame(game, *this);
     gui_ = addGroup();

@@ -6,6 +6,7 @@
 #include "kit/border_button.hpp"
 #include "kit/building_dialogs.hpp"
 #include "kit/button.hpp"
+#include "kit/toasts.hpp"
 #include "kit/windows.hpp"
 #include "services/game.hpp"
 
@@ -36,6 +37,7 @@ constexpr double kMenuButtonTop = 15;
 screenCity::screenCity(Game& game, const SceneParams& params)
     : Scene(game.stage), game_(game), wins_(game.progress.login_obj_get_wins()),
       buttons_(withinReach(kButtonSize / 2 * game.scaleGraphics)) {
+    game.toasts().standAsideFor(*this);
     addBackdrop(game, *this, kBackdropAlpha);
     if (!game.options.options_console) addScreenFrame(game, *this);
     if (game.options.options_debug && game.hooks.addOffsetEditors) game.hooks.addOffsetEditors(*this);

@@ -12,7 +12,7 @@ public:
     explicit korviMsgs(Shell& shell);
 
     void show_msg(const std::string& text);
-    // For as long as this scene lives the stack stands to the left, clear of a heading in the middle.
+    // For as long as this scene lives the stack stands to the left, clear of a heading or a counter in the middle.
     void standAsideFor(Node& scene) { asideFor_ = scene; }
 
 private:
