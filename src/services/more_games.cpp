@@ -6,6 +6,7 @@
 #include "engine/log.hpp"
 #include "engine/ports/calendar.hpp"
 #include "engine/ports/system.hpp"
+#include "engine/strings.hpp"
 #include "engine/xml_json.hpp"
 #include "rules/stored_value.hpp"
 #include "services/addresses.hpp"
@@ -20,6 +21,7 @@ constexpr std::string_view kFallbackList = "moreRezudAzere/moregames.xml";
 constexpr std::string_view kDateFile = "moredate";
 constexpr std::string_view kListFile = "morexml";
 constexpr int kCacheDays = 2;
+constexpr std::size_t kLongestLine = 400; // characters; setting a megabyte in type would stall the game
 
 std::string_view storeAttribute(Build build) {
     switch (build) {
@@ -32,17 +34,18 @@ std::string_view storeAttribute(Build build) {
 
 PromotedGame readGame(const xml_node& node, Build build) {
     const auto attribute = [&](std::string_view name) { return node.find(name) ? *node.find(name) : ""; };
-    PromotedGame game{.name = attribute("name"),
+    const auto shortened = [](const std::string& text) { return std::string(firstCharacters(text, kLongestLine)); };
+    PromotedGame game{.name = shortened(attribute("name")),
                       .img = attribute("img"),
                       .banner = attribute("banner"),
                       .storeLink = attribute(storeAttribute(build)),
                       .buildLink = attribute(buildName(build)),
                       .descShort = {},
                       .descAddX = {}};
-    if (const xml_node* line = get_xml_by_cname(node, "descShort")) game.descShort = line->value;
+    if (const xml_node* line = get_xml_by_cname(node, "descShort")) game.descShort = shortened(line->value);
     if (const xml_node* lines = get_xml_by_cname(node, "descAddX"))
         for (const xml_node& line : lines->child)
-            game.descAddX.push_back(line.value);
+            game.descAddX.push_back(shortened(line.value));
     return game;
 }
 

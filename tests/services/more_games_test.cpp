@@ -61,6 +61,18 @@ TEST_F(MoreGamesTest, TheListIsCachedForTwoDays) {
     EXPECT_EQ(server.visits(kListPath), 5);
 }
 
+TEST_F(MoreGamesTest, EndlessTextsAreCutBeforeTheyAreSetInType) {
+    serveGames(replaceAll(R"(<game name="TEXT" android="market://long">
+        <descShort>TEXT</descShort><descAddX><a>TEXT</a></descAddX></game>)",
+                          "TEXT", std::string(100'000, 'W')));
+    Player player(scenario);
+    finishDownloads(player);
+    player.scene("ScreenMore");
+    ASSERT_TRUE(player.reads("WWW"));
+    for (const Seen& text : player.texts())
+        EXPECT_LT(text.name.size(), 1000u);
+}
+
 TEST_F(MoreGamesTest, ABadAnswerLeavesTheFallbackAndNoCache) {
     const std::pair<std::string, int> answers[] = {{"<list><games><game name='Lost'/></games></list>", 500},
                                                    {"<list><games>", 200},
