@@ -44,6 +44,16 @@ TEST(Battle, IsLostWhenNothingOfThePlayersIsLeft) {
     EXPECT_EQ(battle.game().progress.login_obj_get_wins(), 0);
 }
 
+TEST(Battle, IsLostWhenRaidersOutliveTheirLastLairAndTakeTheCastle) {
+    TestBattle battle({.level = kRoute});
+    for (int i = 0; i < 4; ++i)
+        battle.send(_enemy_gid, UnitType::goblin_warrior, {1400, 300});
+    ASSERT_TRUE(battle.waitUntil([&] { return !battle.isRunning(); }, kLong));
+    EXPECT_FALSE(battle.building("castle"));
+    battle.waitFor("screenLevelOver");
+    EXPECT_EQ(battle.game().progress.get_login_obj_last()->win, 0);
+}
+
 TEST(Battle, StartsWithTheLevelsSilverAndHouses) {
     const std::string frozen = kKeep + R"(<command type="silver_freeze" set_silver="3000"/>)";
     const std::tuple<BattlePlan, double, double, int> cases[] = {
@@ -232,18 +242,18 @@ TEST(Windmill, OnceRebuiltIsMendedInPeace) {
     EXPECT_EQ(battle.field().stats_obj.kills_list.size(), fallen);
 }
 
-TEST(Windmill, InRuinsSendsAMinotaurOntoAnEmptyFieldButNoEndlessChainOfThem) {
+TEST(Windmill, InRuinsSendsAMinotaurOntoAnEmptyFieldButNoSecondOneWhenAllIsLost) {
     TestBattle battle({.level = kWindmill + R"(<unit type="zombe" gid="1" x="2500" y="300"/>)"});
     Field& field = battle.field();
     battle.slayAllEnemyUnits();
-    objUnit& warrior = battle.send(_player_gid, UnitType::warrior, {200, 700});
+    battle.send(_player_gid, UnitType::warrior, {200, 700});
     EXPECT_EQ(battle.count(_enemy_gid, UnitType::minotaur), 1);
 
     for (objBuilding* building : field.objs)
         building->_dead = true;
-    battle.slay(warrior);
-    battle.wait(3000);
+    ASSERT_TRUE(battle.waitUntil([&] { return field.hasEnded(); }, kLong)) << "the castle has fallen";
     EXPECT_EQ(battle.count(_enemy_gid, UnitType::minotaur), 1);
+    EXPECT_EQ(field.level_obj.win, 0);
 }
 
 TEST(Ambush, LiesHiddenUntilHitAndThenKeepsToItsPost) {

@@ -35,10 +35,13 @@ void keepPost(objUnit& guard, objWarrior& enemy) {
 
 // Nothing is left for the unit to fight.
 bool faceEmptyField(Field& field, const objUnit& unit) {
-    if (getBuildingsCount(field, _enemy_gid) > 0) {
-        if (getBuildingsCount(field, _player_gid) == 0 || !field.castleStands()) field.gameEndHandler(false);
+    // The castle's fall loses the battle even when the enemy has no building left, or the last raiders would
+    // stand over its ruins for ever.
+    if (getBuildingsCount(field, _player_gid) == 0 || !field.castleStands()) {
+        field.gameEndHandler(false);
         return false;
     }
+    if (getBuildingsCount(field, _enemy_gid) > 0) return false;
     // An enemy summons nobody: the newcomer would find the field as empty, and summon the next without end.
     if (!field.ai.waiting || unit._gid != _player_gid) return false;
     field.teleportEnemy(*field.ai.waiting);
