@@ -102,6 +102,24 @@ TEST_F(ShippedContent, TheCityFindsItsWares) {
     }
 }
 
+// The overview has six places around a building and roads between seven named ones; the building window raises a
+// ware to twice the building's level, which stops at 3.
+TEST_F(ShippedContent, TheCityFitsItsOverviewAndItsBuildingWindows) {
+    constexpr std::size_t kItemPlaces = 6;
+    for (const char* type :
+         {"castle", "warrior_guild", "ranger_guild", "wizard_guild", "blacksmith", "market", "library"})
+        EXPECT_TRUE(data.findCityBuilding(type)) << type;
+    for (const CityEntry& building : data.city) {
+        SCOPED_TRACE(building.type);
+        EXPECT_EQ(building.lvlmax, kMaxBuildingLevel);
+        EXPECT_LE(building.items.size(), kItemPlaces);
+        for (const std::string& id : building.items) {
+            const ItemEntry* item = data.get_xml_item(id);
+            EXPECT_TRUE(item && item->max <= 2 * kMaxBuildingLevel) << id;
+        }
+    }
+}
+
 TEST_F(ShippedContent, UnitsAndPerksFindTheirTextsPicturesAndSpells) {
     for (const UnitData& unit : unitList()) {
         if (unit.uid == 0) continue;
