@@ -97,6 +97,26 @@ TEST_F(Spells, ReviveRaisesAHeroAndLaysHisSoul) {
     EXPECT_EQ(field.animals.size(), flock);
 }
 
+TEST_F(Spells, TheLichRaisesTheNearestOfItsOwnDeadAtHalfStrength) {
+    objUnit& lich = enemy(-50, UnitType::mag_evil);
+    const std::array<objUnit*, 3> fallen{&enemy(60), &enemy(0), &enemy(30)};
+    objUnit& ours = ally(10);
+    for (objUnit* body : {fallen[0], fallen[1], fallen[2], &ours})
+        battle.slay(*body);
+    ASSERT_TRUE(battle.cast("nrevive", kSpot, 1, &lich)); // two of them within 200, at half their hit points
+    battle.wait(500);
+    EXPECT_TRUE(fallen[0]->_dead);
+    for (const objUnit* risen : {fallen[1], fallen[2]}) {
+        EXPECT_FALSE(risen->_dead);
+        EXPECT_EQ(risen->_hp, 500);
+        EXPECT_EQ(risen->parent(), &field.objs_mc);
+        EXPECT_EQ(risen->getBody().filter, Filter::none);
+    }
+    EXPECT_TRUE(ours._dead);
+    EXPECT_EQ(ours.parent(), &field.deads_mc);
+    EXPECT_EQ(battle.count(_enemy_gid, UnitType::zombe), 2);
+}
+
 TEST_F(Spells, SkeletonsRiseFromBodiesButNotFromHeroes) {
     battle.slay(field.spawn_hero(UnitType::warrior, 1, _player_gid, kSpot));
     const Ref<objUnit> body = ally(10);
