@@ -80,5 +80,38 @@ TEST_F(Controller, TheFaceButtonsWorkThePause) {
     player().waitFor("screenMap");
 }
 
+TEST_F(Controller, TheKeyboardAloneAimsHiresScrollsAndPauses) {
+    player().pressAll({Key::space});
+    hold(Key::right, 500);
+    const Point aim = player().imageAt("cursor_magic");
+    player().pressAll({Key::deleteBack});
+    EXPECT_FALSE(player().findImage("cursor_magic"));
+    addEnemy(field().camera.toField(aim));
+    player().pressAll({Key::y});
+    EXPECT_NEAR(player().imageAt("cursor_magic").x, aim.x, 0.1); // where it was when the cancel was pressed
+    player().pressAll({Key::space});
+    EXPECT_EQ(field().level_obj.casted, 1);
+
+    player().pressAll({Key::down, Key::space});
+    player().wait(1300); // the reload of either
+    player().pressAll({Key::u});
+    ASSERT_EQ(army().size(), 2u);
+    EXPECT_EQ(army()[0]->_type, army()[1]->_type);
+
+    EXPECT_NEAR(scrolledBy(Key::d), 1000, 1);
+    EXPECT_NEAR(scrolledBy(Key::e), 200, 1);
+    EXPECT_NEAR(scrolledBy(Key::q), -200, 1);
+    EXPECT_NEAR(scrolledBy(Key::a), -1000, 1);
+
+    player().pressAll({Key::deleteBack, Key::u});
+    EXPECT_TRUE(player().reads("music_off"));
+    const Millis time = field().level_obj.time;
+    player().pressAll({Key::y, Key::deleteBack});
+    EXPECT_FALSE(player().game().korviSoundsIns.getSoundBol());
+    EXPECT_NEAR(field().level_obj.time, time + 700, 20);
+    player().pressAll({Key::deleteBack, Key::space});
+    player().waitFor("screenMap");
+}
+
 } // namespace
 } // namespace dunmarrow
