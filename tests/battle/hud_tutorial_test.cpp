@@ -45,6 +45,7 @@ TEST_F(Tutorials, TaxesAreTheOnlyIncomeUntilTheLessonEnds) {
     player().wait(5000);
     EXPECT_EQ(silver(), 300);
 
+    EXPECT_TRUE(shows(2, 1));
     tapPanel();
     EXPECT_TRUE(shows(2, 2));
     player().tapImage("unitsIco/tax_collector");
@@ -69,7 +70,7 @@ TEST_F(Tutorials, AFullRosterBorrowsItsTaxCollector) {
 TEST_F(Tutorials, SpellsTellAMissFromAHit) {
     begin("second", R"(, "tutorial1": 1, "lightning": 1)", "");
     const Point spell = player().imageAt("spellsIco/lightning");
-    tapPanel();
+    tapPanel(); // only a cast moves it on
     EXPECT_TRUE(shows(3, 1));
     player().drag(spell, {600, 200});
     EXPECT_TRUE(shows(3, 2));
@@ -83,6 +84,7 @@ TEST_F(Tutorials, SpellsTellAMissFromAHit) {
 TEST_F(Tutorials, DraggingGathersFourSoldiers) {
     begin("second", R"(, "tutorial1": 1)", R"(, "slots": ["warrior"])");
     const Point warrior = icon("warrior");
+    EXPECT_TRUE(shows(4, 1));
     tapPanel();
     for (const double x : {900, 600, 350, 100}) {
         EXPECT_TRUE(shows(4, 2));
