@@ -14,7 +14,7 @@ constexpr Colour kFriendGround = rgb(0x3a86d8), kFoeGround = rgb(0xa8443c), kAni
 void makeShadows(Output& out) {
     // The game lays a shadow's picture this far below the foot point, so the shadow sits as far above its middle.
     constexpr int kDrop = 12 * kPixelsPerUnit;
-    for (const auto& [name, radius] : {std::pair{"small", 12.f}, {"mid", 16.f}, {"big", 27.f}}) {
+    for (const auto& [name, radius] : {std::pair{"small", 14.f}, {"mid", 19.f}, {"big", 32.f}}) {
         const Image shadow = footShadow(radius);
         out.image(std::string("image/units/shadow_") + name + ".png",
                   cropped(shadow, {0, 0, shadow.width(), shadow.height() + 2 * kDrop}));

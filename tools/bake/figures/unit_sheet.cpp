@@ -113,7 +113,7 @@ Model posed(const UnitData& unit, const Clip& clip, float t) {
 // The game draws a shadow only under the types whose catalogue entry names one; the others carry their own.
 Image withShadow(const Image& figure, const UnitData& unit) {
     if (!unit.shadow.empty()) return figure;
-    const Image shadow = footShadow(8 + 0.16f * float(unit.h) + float(std::max(unit.h - 50, 0)) * 0.22f);
+    const Image shadow = footShadow(10 + 0.19f * float(unit.h) + float(std::max(unit.h - 50, 0)) * 0.26f);
     Image result = padded(figure, shadow.width() / 2);
     result.draw(shadow, result.origin, 1, Blend::under);
     return trimmed(result);
@@ -166,10 +166,12 @@ std::string spriteOffsets(const UnitData& unit) {
     return entries;
 }
 
+// The feet hide the middle of a shadow, so its dark core reaches out far enough to show around them.
 Image footShadow(float radius) {
+    constexpr float kDarkest = 0.56f, kCore = 0.42f;
     const ivec2 half = vec2(radius, radius / 2) * float(kPixelsPerUnit);
     Image shadow = Image::generate(2 * half.x, 2 * half.y, [&](vec2 pixel) {
-        return rgb(0x0c1424, 0.46f * (1 - smoothstep(0.55f, 1.f, glm::length(pixel / vec2(half) - 1.f))));
+        return rgb(0x0c1424, kDarkest * (1 - smoothstep(kCore, 1.f, glm::length(pixel / vec2(half) - 1.f))));
     });
     shadow.origin = half;
     return shadow;
