@@ -1,3 +1,5 @@
+#include "rules/unit_catalogue.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -9,7 +11,8 @@
 namespace dunmarrow {
 namespace {
 
-TEST(BakedEffects, EveryEffectThatTheGameShowsIsOneRunOfFrames) {
+// The effects of the sheet in the order of their runs of frames.
+std::vector<std::string> effectRuns() {
     const auto sheet = nlohmann::json::parse(std::ifstream(DUNMARROW_ASSETS "/image/gfx_all.json"));
     std::vector<std::string> runs;
     for (const auto& frame : sheet.at("frames")) {
@@ -17,6 +20,11 @@ TEST(BakedEffects, EveryEffectThatTheGameShowsIsOneRunOfFrames) {
         const std::string effect = name.substr(0, name.find('/'));
         if (runs.empty() || runs.back() != effect) runs.push_back(effect);
     }
+    return runs;
+}
+
+TEST(BakedEffects, EveryEffectThatTheGameShowsIsOneRunOfFrames) {
+    const std::vector<std::string> runs = effectRuns();
     for (const char* effect : {"money",
                                "levelup",
                                "wave",
@@ -49,6 +57,14 @@ TEST(BakedEffects, EveryEffectThatTheGameShowsIsOneRunOfFrames) {
                                "magic_wither_cast_front",
                                "magic_wither_target_back"})
         EXPECT_EQ(std::ranges::count(runs, effect), 1) << effect;
+}
+
+// A type's blow may play an effect at either end or send one across: the catalogue names it.
+TEST(BakedEffects, EveryEffectThatTheCatalogueNamesIsBaked) {
+    const std::vector<std::string> runs = effectRuns();
+    for (const UnitData& unit : unitList())
+        for (const std::string* effect : {&unit.dmg_cast_self, &unit.dmg_cast_tar, &unit.dmg_cast_self_ex})
+            EXPECT_TRUE(effect->empty() || std::ranges::count(runs, *effect) == 1) << unit.id << ": " << *effect;
 }
 
 } // namespace
