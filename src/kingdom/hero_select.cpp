@@ -30,7 +30,8 @@ constexpr Millis kFadeTimePerIcon = 100;
 constexpr double kLevelSize = 16;
 constexpr double kPercentSize = 14 / kIconScale;
 constexpr double kNameSize = 16 / kIconScale;
-constexpr double kNameRoom = (kIconStep - 2) / kIconScale;
+constexpr double kNameGap = 10; // points between the plates of neighbours
+constexpr double kNameRoom = (kIconStep - kNameGap) / kIconScale;
 
 WindowShape selectionShape(const screenCity& city) {
     WindowShape shape = screenLess(city, 40, 86, kFullHeight);
