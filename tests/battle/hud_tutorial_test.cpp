@@ -102,6 +102,34 @@ TEST_F(Tutorials, DraggingGathersFourSoldiers) {
     EXPECT_EQ(level("tutorial_drag"), 1);
 }
 
+// The panel keeps to the bottom right corner beside a short unit bar, and stands on top of one that reaches under it.
+TEST_F(Tutorials, ThePanelLeavesTheUnitBarInSight) {
+    const struct {
+        std::vector<std::string> roster;
+        bool onTopOfTheBar;
+    } cases[] = {
+        {{"warrior", "ranger"}, false},
+        {{"warrior", "ranger", "paladin", "gnom", "knightarcher", "highelf", "mag_blue", "mag_red", "dwarrior",
+          "barbarian"},
+         true},
+    };
+    for (const auto& [roster, onTopOfTheBar] : cases) {
+        std::string items = R"(, "tutorial1": 1)";
+        std::string slots;
+        for (const std::string& type : roster) {
+            items += R"(, ")" + type + R"(": 1)";
+            slots += (slots.empty() ? "\"" : ", \"") + type + "\"";
+        }
+        begin("second", items, R"(, "slots": [)" + slots + "]");
+        ASSERT_TRUE(shows(4, 1));
+        const auto face = player().findImage("face_1");
+        const auto last = player().findImage("unitsIco/" + roster.back() + ".png");
+        ASSERT_TRUE(face && last);
+        const double panelBottom = face->at.y + face->size.h / 2;
+        EXPECT_EQ(panelBottom < last->at.y - last->size.h / 2, onTopOfTheBar) << roster.size();
+    }
+}
+
 TEST_F(Tutorials, OneThatTheBattleOutlivesIsNotRecorded) {
     begin("first", "", "");
     field().gameEndHandler(true);

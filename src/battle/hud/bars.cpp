@@ -28,6 +28,11 @@ double IconBar::length() const {
     return static_cast<double>(icons_.size()) * kPitch * barIconSize(game_);
 }
 
+double IconBar::right() const {
+    if (icons_.empty()) return x;
+    return x + ((static_cast<double>(icons_.size()) - 1) * kPitch + 1) * barIconSize(game_);
+}
+
 void IconBar::block() {
     blocked_ = true;
     for (BarIcon* icon : icons_)

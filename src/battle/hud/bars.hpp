@@ -19,6 +19,8 @@ public:
 
     const std::vector<BarIcon*>& icons() const { return icons_; }
     double length() const;
+    // The right edge of its last place, in its parent's units; its origin when it is empty.
+    double right() const;
 
     // Shades every icon for the rest of the battle.
     void block();

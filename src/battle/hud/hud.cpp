@@ -72,6 +72,7 @@ void Hud::placeBars() {
     heroes.setPosition(corner);
     units.setPosition(corner + Point{heroes.length(), 0});
     spells.setPosition(corner - Point{0, barIconSize(game_) - 2 * sg});
+    tutorial.place();
 }
 
 void Hud::onKey(const KeyEvent& event) {

@@ -78,7 +78,7 @@ void Tutorial::prepareTaxCollector() {
 
 void Tutorial::openTutorial(Lesson lesson) {
     lesson_ = lesson;
-    panel_ = face_mc_.add<windowTutorial>(game_, static_cast<int>(lesson), [this] { confirm(); });
+    panel_ = face_mc_.add<windowTutorial>(game_, static_cast<int>(lesson), unitBar_, [this] { confirm(); });
     setRunning(true);
 }
 
@@ -193,6 +193,10 @@ void Tutorial::close(Millis fade) {
 
 void Tutorial::rebuild() {
     if (panel_) panel_->rebuild();
+}
+
+void Tutorial::place() {
+    if (panel_) panel_->place();
 }
 
 } // namespace dunmarrow

@@ -25,6 +25,8 @@ public:
     // The battle has ended: the lesson goes unrecorded, and may open again.
     void abandon();
     void rebuild();
+    // The bars have changed.
+    void place();
 
 private:
     enum class Lesson { firstFight = 1, taxes, spells, dragging };

@@ -1,5 +1,6 @@
 #include "battle/hud/window_tutorial.hpp"
 
+#include "battle/hud/bars.hpp"
 #include "engine/strings.hpp"
 #include "kit/legend.hpp"
 #include "kit/rich_text.hpp"
@@ -21,8 +22,8 @@ constexpr double kTextMiddle = 42;
 
 } // namespace
 
-windowTutorial::windowTutorial(Game& game, int set, std::function<void()> onTap)
-    : Group(game.stage), game_(game), _set(set) {
+windowTutorial::windowTutorial(Game& game, int set, const IconBar& bottomRow, std::function<void()> onTap)
+    : Group(game.stage), game_(game), bottomRow_(bottomRow), _set(set) {
     rebuild();
     onTouch([this, _act = std::move(onTap)](const TouchEvent& event) {
         if (debugMark_) debugMark_->setPosition(contentToLocal(event.position()));
@@ -40,13 +41,21 @@ void windowTutorial::setCounter(int count, int goal) {
     dtxt->setText(fmt::format("{}/{}", count, goal));
 }
 
+void windowTutorial::place() {
+    const BuildSwitches& options = game_.options;
+    const double sg = game_.scaleGraphics;
+    const double left = game_.W - (kPanel.w + kScreenMargin + options.options_save_border_w) * sg;
+    double bottom = game_.H - (kScreenMargin + options.options_save_border_h) * sg;
+    if (bottomRow_.right() > left) bottom = bottomRow_.y - barIconSize(game_) - kScreenMargin * sg;
+    setPosition({left, bottom - kPanel.h * sg});
+}
+
 void windowTutorial::rebuild() {
     const BuildSwitches& options = game_.options;
     const double sg = game_.scaleGraphics;
     const double w = kPanel.w * sg;
     const double h = kPanel.h * sg;
-    setPosition({game_.W - w - (kScreenMargin + options.options_save_border_w) * sg,
-                 game_.H - h - (kScreenMargin + options.options_save_border_h) * sg});
+    place();
 
     removeChildren();
     addWindowBody(game_, *this, w, h).alpha = 0.7;
