@@ -11,6 +11,7 @@ public:
     GuildSlot(Shell& shell, Point at, const std::string& caption, double room);
 
     void show(std::string_view unitId, const std::string& name, int level, const std::string& figures = {});
+    const Text& caption() const { return *caption_; }
 
 private:
     Ref<Image> portrait_;

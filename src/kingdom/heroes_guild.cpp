@@ -154,7 +154,10 @@ void buildingHero::chooseHero(int slot) {
 
 void buildingHero::show_perk_selection(HeroObj& hero) {
     auto& panel = add<PerkPanel>(_parent, hero, [this] { drawHeroes(); });
-    panel.setPosition({(w - panel.w) / 2, (h - panel.h) / 2});
+    // In the middle, or lower where the window is short, so that the panel's title hides none of the captions.
+    const double captionsFoot = contentToLocal({0, slots_[0]->caption().contentBounds().bottom}).y;
+    const double top = std::max((h - panel.h) / 2, captionsFoot - panel.bounds().top);
+    panel.setPosition({(w - panel.w) / 2, std::min(top, h - panel.h)});
     _parent._msg_mc = panel;
 }
 

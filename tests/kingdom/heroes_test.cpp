@@ -56,6 +56,30 @@ TEST(HeroesGuild, ThePerkPanelSellsTheChosenPerkOnce) {
     EXPECT_TRUE(mayor.findText("heroes_guild"));
 }
 
+// On a short screen the panel moves down so that its title bar leaves the captions of the slots readable.
+TEST(HeroesGuild, ThePerkPanelHidesNoCaption) {
+    for (const Size size : {Size{854, 480}, Size{1280, 720}}) {
+        Scenario scenario = veteran(7, kPaladin);
+        scenario.setup.size = size;
+        Mayor mayor(scenario);
+        mayor.open("heroes_guild");
+        mayor.tapImage("perk_empty");
+        mayor.wait(300);
+
+        const std::string title = mayor.game().get_txt("select_perk");
+        const std::string caption = mayor.game().get_txt("hero_slot");
+        std::optional<Seen> bar;
+        double captionsFoot = 0;
+        for (const Seen& text : mayor.texts()) {
+            if (text.name == title) bar = text;
+            if (text.name.starts_with(caption)) captionsFoot = std::max(captionsFoot, text.at.y + text.size.h / 2);
+        }
+        ASSERT_TRUE(bar) << size.h;
+        EXPECT_GT(captionsFoot, 0) << size.h;
+        EXPECT_GT(bar->at.y - bar->size.h / 2, captionsFoot) << size.h;
+    }
+}
+
 TEST(HeroesGuild, KeysStepRoundThePanelAndReachTheRedrawnPlaces) {
     Mayor mayor(veteran(7, kPaladin, kConsole));
     mayor.choose("heroes_guild");
