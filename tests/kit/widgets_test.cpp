@@ -1,3 +1,4 @@
+#include "kit/advisor.hpp"
 #include "kit/building_dialogs.hpp"
 #include "kit/button.hpp"
 #include "kit/kit_player.hpp"
@@ -156,6 +157,25 @@ TEST(Pointer, MovesByPlaceOnTheScreen) {
         pointer.index = c.from;
         pointer.move(c.key, c.search);
         EXPECT_EQ(pointer.index, c.to) << "from " << c.from << " " << nameOf(c.key);
+    }
+}
+
+// The battle moves the advisor below its counters; a resize keeps it there, at the new scale and the right edge.
+TEST(Advisor, KeepsItsPlaceOnAResizedScreen) {
+    KitPlayer p;
+    Modal& panel = pellan_gui::show_avatar_msg(p.game(), p.blank(), "1", "ok");
+    constexpr double kPointsFromTop = 60;
+    panel.y = kPointsFromTop * p.game().scaleGraphics;
+    for (const Size size : {Size{854, 480}, Size{1920, 1080}}) {
+        p.resize(size);
+        p.wait(100);
+        const double sg = p.game().scaleGraphics;
+        EXPECT_DOUBLE_EQ(panel.w, 310 * sg) << size.w;
+        EXPECT_DOUBLE_EQ(panel.y, kPointsFromTop * sg) << size.w;
+        const auto face = p.findImage("face_1");
+        ASSERT_TRUE(face);
+        EXPECT_LT(face->at.x + face->size.w / 2, size.w) << size.w;
+        EXPECT_GT(face->at.x + face->size.w / 2, size.w - 20 * sg) << size.w;
     }
 }
 
