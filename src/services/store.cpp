@@ -102,8 +102,8 @@ void rezudAzereStore::setDebug() {
 
 void rezudAzereStore::buyItem(const std::string& itemId, const Owner& buyer, std::function<void()> onBought,
                               std::function<void()> onAborted) {
-    const auto guarded = [&](const std::function<void()>& callback) {
-        return whileAlive(buyer, [callback] {
+    const auto guarded = [&](std::function<void()> callback) {
+        return whileAlive(buyer, [callback = std::move(callback)] {
             if (callback) callback();
         });
     };
