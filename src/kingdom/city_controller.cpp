@@ -125,7 +125,7 @@ void CityController::keepPointerOnTarget() {
     if (!pointer.current()) pointer.index = 0;
     const auto* panel = dynamic_cast<const ListModal*>(city_._msg_mc.get());
     FaceItem* target = panel ? panel->list[panel->list_i] : pointer.current();
-    if (marked_ != target) pointer.pointer_set(*target);
+    if (target && marked_ != target) pointer.pointer_set(*target);
 }
 
 } // namespace dunmarrow
