@@ -4,6 +4,7 @@
 #include "engine/log.hpp"
 #include "kit/shell.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dunmarrow {
@@ -68,9 +69,9 @@ void Scenery::rebuildFloorTiles() {
 void Scenery::add_decor_obj_ext(std::string_view id, Point at) {
     at = {std::floor(at.x), std::floor(at.y)};
     if (!game_.game_art.findLink(id)) return logLine("NO DECOR: {}", id);
-    for (const auto* list : {&decor_objs, &decor_bg_objs})
-        for (const Ref<Decor>& other : *list)
-            if (other && other->position() == at) logLine("ahtung: {}", id);
+    const auto standsThere = [&](const Ref<Decor>& other) { return other && other->position() == at; };
+    if (std::ranges::any_of(decor_objs, standsThere) || std::ranges::any_of(decor_bg_objs, standsThere))
+        logLine("ahtung: {}", id);
 
     const bool under = game_.content.data_xml.decorLiesUnderUnits(id);
     Decor& decor = (under ? back_ : objects_).add<Decor>(game_, id);
