@@ -4,6 +4,7 @@
 #include "bench/melee.hpp"
 #include "engine/ports/system.hpp"
 #include "host/desktop/desktop.hpp"
+#include "host/sdl.hpp"
 #include "support/temp_folder.hpp"
 
 #include <fmt/core.h>
@@ -22,6 +23,7 @@ using Clock = std::chrono::steady_clock;
 constexpr std::size_t kFightFrames = 1200;
 constexpr int kBattles = 50;
 constexpr int kFramesOfEachBattle = 45;
+constexpr Uint32 kMinimisedFor = 2000; // ms
 
 double millisSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -45,12 +47,20 @@ double processorSeconds() {
            static_cast<double>(used.ru_utime.tv_usec + used.ru_stime.tv_usec) / 1e6;
 }
 
+// As the window system tells of the player's doing.
+void sendWindowEvent(SDL_WindowEventID id) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = static_cast<Uint8>(id);
+    SDL_PushEvent(&event);
+}
+
 // A list of steps, of which the first runs once a frame until it reports that it is done.
 class Stopwatch : Owner {
 public:
     Stopwatch(Game& game, Clock::time_point launch) : game_(game), since_(launch) {
-        steps_ = {[this] { return awaitMenu(); }, [this] { return idle(); }, [this] { return loadArt(); },
-                  [this] { return timeEntering(); }, [this] { return fight(); }};
+        steps_ = {[this] { return awaitMenu(); }, [this] { return idle(); },         [this] { return minimise(); },
+                  [this] { return loadArt(); },   [this] { return timeEntering(); }, [this] { return fight(); }};
         for (int battle = 1; battle <= kBattles; ++battle)
             steps_.emplace_back([this, battle] { return skirmish(battle); });
         game.stage.enterFrame.connect(*this, [this](Millis) {
@@ -75,6 +85,27 @@ private:
         if (frame_ < 180) return false;
         fmt::print("menu                 {:.0f} % of a core\n",
                    (processorSeconds() - processorAtStart_) * 1e5 / millisSince(since_));
+        return true;
+    }
+
+    // No frame may come while the window is minimised, and the game is to sleep meanwhile.
+    bool minimise() {
+        if (frame_ == 1) {
+            sendWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+            SDL_AddTimer(
+                kMinimisedFor,
+                [](Uint32, void*) -> Uint32 {
+                    sendWindowEvent(SDL_WINDOWEVENT_RESTORED);
+                    return 0;
+                },
+                nullptr);
+            minimisedAt_ = Clock::now();
+            processorAtStart_ = processorSeconds();
+            return false;
+        }
+        const double gap = millisSince(minimisedAt_);
+        fmt::print("minimised {} ms    next frame after {:.0f} ms, {:.1f} % of a core\n", kMinimisedFor, gap,
+                   (processorSeconds() - processorAtStart_) * 1e5 / gap);
         return true;
     }
 
@@ -127,6 +158,7 @@ private:
     std::deque<std::function<bool()>> steps_;
     int frame_ = 0; // of the running step, from 1
     Clock::time_point since_;
+    Clock::time_point minimisedAt_;
     double processorAtStart_ = 0;
     std::vector<double> frames_;
 };
