@@ -9,6 +9,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -75,56 +80,92 @@ TEST_F(Drive, RefusesBadCommandsAndCarriesOn) {
     EXPECT_TRUE(run("wait 1\n", "--resources /nowhere", 1).at(0).contains("error"));
 }
 
-// Whether a game is writing its profile into this folder right now.
-bool savingIn(const std::filesystem::path& documents) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(documents, error))
-        if (const std::string name = entry.path().filename(); name.starts_with("user03.") && name.ends_with(".tmp"))
-            return true;
-    return false;
-}
-
-TEST_F(Drive, AKillWhileSavingLeavesTheOldOrTheNewProfile) {
-    Player reader;
-    const Levels& maps = reader.game().content.maps;
-    const std::string version = reader.game().options.optionsVersion;
-    const std::string old = sampleProfile("middle");
-    const double oldGold = decodeProfile(old, maps, version).value().money;
-
-    // Won battles change the profile, and each visit of the map saves it.
-    std::string script = "wait 1000\n";
-    for (int battle = 0; battle < 50; ++battle) {
-        script += "battle rats_in_the_barley 1\nautoplay\n";
-        for (int visit = 0; visit < 10; ++visit)
-            script += "scene screenMap\nscene screenCity\n";
+// A game on a profile that it saves again and again: won battles change it, and each visit of the map saves it.
+class Saving : public Drive {
+protected:
+    Saving() {
+        std::string script = "wait 1000\n";
+        for (int battle = 0; battle < 50; ++battle) {
+            script += "battle rats_in_the_barley 1\nautoplay\n";
+            for (int visit = 0; visit < 10; ++visit)
+                script += "scene screenMap\nscene screenCity\n";
+        }
+        folder.write("script", script);
     }
-    folder.write("script", script);
 
-    const std::filesystem::path documents = folder.path() / "documents";
-    int killedWhileSaving = 0;
-    for (int kill = 0; kill < 24; ++kill) {
+    Process start() {
         std::filesystem::remove_all(documents);
         folder.write("documents/user03", old);
-        Process drive(
+        return Process(
             fmt::format("{0} --documents '{1}/documents' <'{1}/script'", programPath("drive"), folder.path().string()));
-        // Later each time, and at another moment of a save.
-        for (int seen = 0; seen <= kill / 4;) {
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-            while (!savingIn(documents))
-                ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the game saves nothing";
-            ++seen;
-            std::this_thread::sleep_for(std::chrono::microseconds(kill % 4 * 300));
+    }
+
+    std::optional<Profile> decoded(const std::string& file) {
+        return decodeProfile(file, reader.game().content.maps, reader.game().options.optionsVersion);
+    }
+
+    const std::filesystem::path documents = folder.path() / "documents";
+    const std::string old = sampleProfile("finished");
+    Player reader;
+};
+
+// Stands in for the file into which the game writes its profile before it puts it in place: a pipe that holds
+// one page, and a writer that has filled it waits until the test takes that page.
+class Bottleneck {
+public:
+    explicit Bottleneck(const std::filesystem::path& path) {
+        if (mkfifo(path.c_str(), 0600) != 0 || (pipe_ = open(path.c_str(), O_RDWR | O_NONBLOCK)) < 0)
+            throw std::runtime_error("cannot make the pipe " + path.string());
+        page_ = fcntl(pipe_, F_SETPIPE_SZ, 1);
+    }
+    Bottleneck(const Bottleneck&) = delete;
+    Bottleneck& operator=(const Bottleneck&) = delete;
+    ~Bottleneck() { close(pipe_); }
+
+    bool full() const {
+        int held = 0;
+        return ioctl(pipe_, FIONREAD, &held) == 0 && held >= page_;
+    }
+
+    void take() const {
+        std::vector<char> page(static_cast<std::size_t>(page_));
+        EXPECT_EQ(read(pipe_, page.data(), page.size()), page_);
+    }
+
+private:
+    int pipe_ = -1;
+    int page_ = 0;
+};
+
+// The profile "finished" takes more than two pages.
+TEST_F(Saving, AKillInTheMiddleOfWritingTheProfileKeepsTheOldOne) {
+    for (const int pagesWritten : {1, 2}) {
+        Process drive = start();
+        const Bottleneck pipe(documents / fmt::format("user03.{}.tmp", drive.id()));
+        for (int page = 1; page <= pagesWritten; ++page) {
+            ASSERT_TRUE(eventually([&] { return pipe.full(); })) << "the game wrote no page " << page;
+            if (page < pagesWritten) pipe.take();
         }
         drive.signal(SIGKILL);
         drive.finish();
-
-        killedWhileSaving += savingIn(documents);
-        const std::optional<Profile> left = decodeProfile(folder.read("documents/user03"), maps, version);
-        ASSERT_TRUE(left) << "no whole profile after kill " << kill;
-        EXPECT_GE(left->money, oldGold);
+        EXPECT_EQ(folder.read("documents/user03"), old) << "killed after " << pagesWritten << " pages";
     }
-    EXPECT_GT(killedWhileSaving, 0) << "no kill came in the middle of a save";
-    RecordProperty("killed_while_saving", killedWhileSaving);
+}
+
+TEST_F(Saving, AKillAtAnyMomentLeavesAWholeProfile) {
+    const double oldGold = decoded(old).value().money;
+    for (int kill = 0; kill < 16; ++kill) {
+        Process drive = start();
+        const long answers = 3 + 5 * kill;
+        ASSERT_TRUE(eventually([&] { return std::ranges::count(drive.output(), '\n') >= answers; },
+                               std::chrono::milliseconds(1)));
+        std::this_thread::sleep_for(std::chrono::microseconds(kill % 5 * 700));
+        drive.signal(SIGKILL);
+        drive.finish();
+        const std::optional<Profile> profile = decoded(folder.read("documents/user03"));
+        ASSERT_TRUE(profile) << "no whole profile after kill " << kill;
+        EXPECT_GE(profile->money, oldGold);
+    }
 }
 
 } // namespace

@@ -39,11 +39,11 @@ int Process::finish() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool eventually(const std::function<bool()>& condition) {
+bool eventually(const std::function<bool()>& condition, std::chrono::milliseconds every) {
     using namespace std::chrono;
     for (const auto deadline = steady_clock::now() + minutes(1); steady_clock::now() < deadline;) {
         if (condition()) return true;
-        std::this_thread::sleep_for(milliseconds(100));
+        std::this_thread::sleep_for(every);
     }
     return false;
 }

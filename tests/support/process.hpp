@@ -2,6 +2,7 @@
 
 #include "support/temp_folder.hpp"
 
+#include <chrono>
 #include <functional>
 
 namespace dunmarrow {
@@ -12,6 +13,7 @@ public:
     explicit Process(const std::string& command);
     ~Process();
 
+    int id() const { return pid_; }
     void signal(int number) const;
     // Waits for its end. Gives its exit status, or -1 when a signal ended it.
     int finish();
@@ -25,7 +27,8 @@ private:
 };
 
 // Asks again and again, in real time; false after a minute of no.
-bool eventually(const std::function<bool()>& condition);
+bool eventually(const std::function<bool()>& condition,
+                std::chrono::milliseconds every = std::chrono::milliseconds(100));
 
 // A program of this build, by its whole path in quotes.
 std::string programPath(const std::string& name);
