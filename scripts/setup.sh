@@ -3,7 +3,7 @@
 game_packages=(
     g++ cmake ninja-build ccache mold pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    fonts-yanone-kaffeesatz fonts-wqy-microhei
+    fonts-yanone-kaffeesatz fonts-paratype fonts-noto-cjk
     nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev libfmt-dev libcli11-dev
     libembree-dev libglm-dev libcairo2-dev libstb-dev libpng-dev libjpeg-dev libtbb-dev libfreetype-dev
     libfluidsynth-dev musescore-general-soundfont-small libmp3lame-dev

@@ -3,6 +3,7 @@
 #include "engine/files.hpp"
 #include "engine/json.hpp"
 #include "engine/log.hpp"
+#include "engine/ports/fonts.hpp"
 #include "engine/xml.hpp"
 #include "kit/shell.hpp"
 
@@ -79,6 +80,7 @@ void korviLang::setLanguage(const std::string& id) {
         langObj_.clear();
     }
     current_id_ = id;
+    shell_.platform.fonts.setLanguage(id);
     saveSettings();
     changed.emit();
 }

@@ -45,7 +45,8 @@ TEST_P(Language, HasATextForEachEnglishKeyOnceAndInOrder) {
 
 TEST_P(Language, HasAGlyphForEveryCharacter) {
     const Resources resources(DUNMARROW_ASSETS);
-    const Typesetter typesetter(resources);
+    Typesetter typesetter(resources);
+    typesetter.setLanguage(GetParam());
     for (const auto& [key, text] : tableOf(GetParam()))
         for (std::string_view rest = text; !rest.empty();) {
             const char32_t character = takeCharacter(rest);
@@ -64,6 +65,7 @@ TEST_P(Language, ClosesEveryColourThatItOpens) {
 TEST_P(Language, KeepsItsLongTextsInsideTheirPanelsWithNoMarkShowing) {
     Player p;
     p.waitFor("screenMenu");
+    p.game().language.setLanguage(GetParam());
     const auto blockFor = [](const std::string& key) -> std::optional<TextBlock> {
         const bool levelLine = key.ends_with("_msg") || (key.ends_with("_out") && !key.starts_with("local_"));
         if (levelLine) return TextBlock{.width = 226, .size = 13};

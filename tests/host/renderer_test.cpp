@@ -126,6 +126,7 @@ TEST_F(Drawing, ShapesHaveTheirOutline) {
 }
 
 TEST_F(Drawing, MixedScriptsFillTheirMeasuredBox) {
+    typesetter.setLanguage("jp");
     for (const char32_t character : std::u32string_view(U"AñЖあカ龍龙，"))
         EXPECT_TRUE(typesetter.hasGlyph(fontMain, character)) << static_cast<unsigned>(character);
 
@@ -135,6 +136,39 @@ TEST_F(Drawing, MixedScriptsFillTheirMeasuredBox) {
     EXPECT_NEAR(drawn.left, box.left, 4);
     EXPECT_NEAR(drawn.right, box.right, 4);
     EXPECT_NEAR(drawn.centre().y, 100, 2);
+}
+
+// Russian has its own и rather than a Latin u, and the same ideographs take the forms of Japan, the mainland and
+// Taiwan.
+TEST_F(Drawing, EachLanguageIsDrawnInTheLettersOfItsOwnScript) {
+    const auto drawn = [&](std::string_view language, std::string_view line) {
+        typesetter.setLanguage(language);
+        stage.clear();
+        root.addText(std::string(line), {100, 100}, fontMain, 64);
+        screen.draw({&stage});
+        std::vector<bool> inked;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                inked.push_back(screen.pixel(x, y).r > 0.5);
+        return inked;
+    };
+    const auto differ = [](const std::vector<bool>& a, const std::vector<bool>& b) {
+        long count = 0;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            count += a[i] != b[i];
+        return count;
+    };
+    constexpr long kClearly = 100; // pixels
+    EXPECT_EQ(differ(drawn("ru", "и"), drawn("ru", "и")), 0);
+    EXPECT_GT(differ(drawn("ru", "и"), drawn("ru", "u")), kClearly);
+
+    constexpr std::string_view ideographs = "骨直";
+    const auto japanese = drawn("jp", ideographs);
+    const auto simplified = drawn("zh_cn", ideographs);
+    const auto traditional = drawn("zh_tw", ideographs);
+    EXPECT_GT(differ(japanese, simplified), kClearly);
+    EXPECT_GT(differ(japanese, traditional), kClearly);
+    EXPECT_GT(differ(simplified, traditional), kClearly);
 }
 
 TEST_F(Drawing, NonsenseDrawsNothing) {

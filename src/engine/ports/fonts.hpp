@@ -20,6 +20,9 @@ public:
 
     // The width of one line of UTF-8 at font size 1.
     virtual double measure(Font font, std::string_view line) = 0;
+
+    // The texts from now on are in this language, by its id: a host may draw each script in a face of its own.
+    virtual void setLanguage(std::string_view /*id*/) {}
 };
 
 } // namespace dunmarrow

@@ -141,7 +141,8 @@ void Renderer::drawText(Placed<Text> text) {
         const double x = node.align == TextAlign::left    ? box.left + row.width / 2
                          : node.align == TextAlign::right ? box.right - row.width / 2
                                                           : box.centre().x;
-        textKey_.assign({static_cast<char>(node.font()), edge, static_cast<char>(size), static_cast<char>(size >> 8)});
+        textKey_.assign({static_cast<char>(typesetter_.script()), static_cast<char>(node.font()), edge,
+                         static_cast<char>(size), static_cast<char>(size >> 8)});
         textKey_ += row.text;
         const Source& source = texts_.get(
             textKey_, [&] { return newSource(typesetter_.render(node.font(), size / kSteps, row.text, edge)); });

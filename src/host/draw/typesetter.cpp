@@ -7,6 +7,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace dunmarrow {
@@ -15,9 +16,9 @@ namespace {
 
 constexpr int kMeasuringSize = 256;
 constexpr std::size_t kMostRememberedWidths = 4096;
-constexpr double kBaseline = 0.94;      // below the top of a line, in font sizes: capitals sit in its middle
-constexpr double kFallbackScale = 0.86; // ideographs fill their square, and would dwarf the narrow Latin face
-constexpr double kEdgeWidth = 1.0 / 20; // in font sizes
+constexpr double kBaseline = 0.94;       // below the top of a line, in font sizes: capitals sit in its middle
+constexpr double kIdeographScale = 0.86; // ideographs fill their square, and would dwarf the narrow Latin face
+constexpr double kEdgeWidth = 1.0 / 20;  // in font sizes
 constexpr double kEdgeOpacity = 0.72;
 constexpr int kSizeSteps = 4; // SDL_ttf takes whole sizes; a lower resolution gives the quarters between them
 
@@ -29,9 +30,50 @@ struct TtfLibrary {
     ~TtfLibrary() { TTF_Quit(); }
 };
 
-TtfFont openFont(const Resources& resources, const std::string& path) {
-    TtfFont font(TTF_OpenFont(resources.locate(path).c_str(), kMeasuringSize));
-    if (!font) throw DataError(path + ": cannot be read from " + resources.locate("").string());
+struct FaceFile {
+    const char* path;
+    int index; // of the face within the file
+    double scale;
+};
+
+constexpr FaceFile kLatin{"fonts/YanoneKaffeesatz-Medium.otf", 0, 1};
+constexpr FaceFile kLatinBold{"fonts/YanoneKaffeesatz-Bold.otf", 0, 1};
+constexpr FaceFile kCyrillic{"fonts/PTN57F.ttf", 0, 1};
+constexpr FaceFile kCyrillicBold{"fonts/PTN77F.ttf", 0, 1};
+// One file holds the faces of each region's forms. Their bold sits best beside the Latin face.
+constexpr const char* kIdeographs = "fonts/NotoSansCJK-Bold.ttc";
+constexpr FaceFile kJapanese{kIdeographs, 0, kIdeographScale};
+constexpr FaceFile kSimplifiedChinese{kIdeographs, 2, kIdeographScale};
+constexpr FaceFile kTraditionalChinese{kIdeographs, 3, kIdeographScale};
+
+constexpr Script kScripts[]{Script::latin, Script::cyrillic, Script::japanese, Script::simplifiedChinese,
+                            Script::traditionalChinese};
+
+Script scriptOf(std::string_view language) {
+    if (language == "ru") return Script::cyrillic;
+    if (language == "jp") return Script::japanese;
+    if (language == "zh_cn") return Script::simplifiedChinese;
+    if (language == "zh_tw") return Script::traditionalChinese;
+    return Script::latin;
+}
+
+// In the order in which they are asked for a character. Russian keeps the Latin face for what its own lacks.
+std::vector<FaceFile> facesOf(Script script, Font font) {
+    const bool bold = font == fontNumbers;
+    const FaceFile latin = bold ? kLatinBold : kLatin;
+    switch (script) {
+    case Script::latin: return {latin};
+    case Script::cyrillic: return {bold ? kCyrillicBold : kCyrillic, latin};
+    case Script::japanese: return {latin, kJapanese};
+    case Script::simplifiedChinese: return {latin, kSimplifiedChinese};
+    case Script::traditionalChinese: return {latin, kTraditionalChinese};
+    }
+    return {latin};
+}
+
+TtfFont openFont(const Resources& resources, const FaceFile& file) {
+    TtfFont font(TTF_OpenFontIndex(resources.locate(file.path).c_str(), kMeasuringSize, file.index));
+    if (!font) throw DataError(std::string(file.path) + ": cannot be read from " + resources.locate("").string());
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
 }
@@ -67,10 +109,10 @@ Bitmap withEdge(const Bitmap& ink, double width) {
 
 } // namespace
 
-// One font file, open twice: measuring never has to change its size.
+// One face of a font file, open twice: measuring never has to change its size.
 struct Typesetter::Face {
-    Face(const Resources& resources, const std::string& path, double relativeSize)
-        : measuring(openFont(resources, path)), drawing(openFont(resources, path)), scale(relativeSize) {}
+    Face(const Resources& resources, const FaceFile& file)
+        : measuring(openFont(resources, file)), drawing(openFont(resources, file)), scale(file.scale) {}
 
     TTF_Font* atSize(double pixelSize) {
         const int steps = std::max(kSizeSteps, static_cast<int>(std::lround(pixelSize * scale * kSizeSteps)));
@@ -93,25 +135,58 @@ struct Typesetter::Run {
     std::string text;
 };
 
-Typesetter::Typesetter(const Resources& resources)
-    : faces_{std::make_unique<Face>(resources, "fonts/YanoneKaffeesatz-Medium.otf", 1),
-             std::make_unique<Face>(resources, "fonts/YanoneKaffeesatz-Bold.otf", 1)},
-      fallback_(std::make_unique<Face>(resources, "fonts/wqy-microhei.ttc", kFallbackScale)) {}
+Typesetter::Typesetter(const Resources& resources) : resources_(resources) {
+    for (const Script script : kScripts)
+        for (const Font font : {fontMain, fontNumbers})
+            for (const FaceFile& file : facesOf(script, font))
+                if (!resources.exists(file.path))
+                    throw DataError(std::string(file.path) + ": cannot be read from " + resources.locate("").string());
+    useScript(Script::latin);
+}
 
 Typesetter::~Typesetter() = default;
 
-bool Typesetter::hasGlyph(Font font, char32_t character) const {
-    return faces_[static_cast<std::size_t>(font)]->has(character) || fallback_->has(character);
+void Typesetter::setLanguage(std::string_view id) {
+    if (const Script script = scriptOf(id); script != script_) useScript(script);
 }
 
+// Opens the faces that the script asks for and closes those that it no longer needs.
+void Typesetter::useScript(Script script) {
+    script_ = script;
+    decltype(open_) wanted;
+    for (const Font font : {fontMain, fontNumbers}) {
+        std::vector<Face*>& faces = faces_[static_cast<std::size_t>(font)];
+        faces.clear();
+        for (const FaceFile& file : facesOf(script, font)) {
+            const std::pair<std::string, int> key{file.path, file.index};
+            auto& face = wanted[key];
+            if (!face) {
+                const auto kept = open_.find(key);
+                face = kept != open_.end() ? std::move(kept->second) : std::make_unique<Face>(resources_, file);
+            }
+            faces.push_back(face.get());
+        }
+    }
+    open_ = std::move(wanted);
+    for (auto& widths : widths_)
+        widths.clear();
+}
+
+bool Typesetter::hasGlyph(Font font, char32_t character) const {
+    return std::ranges::any_of(faces_[static_cast<std::size_t>(font)],
+                               [&](const Face* face) { return face->has(character); });
+}
+
+// A character that no face has goes to the first, which draws it as a box.
 std::vector<Typesetter::Run> Typesetter::runsOf(Font font, std::string_view line) const {
-    Face* first = faces_[static_cast<std::size_t>(font)].get();
+    const std::vector<Face*>& faces = faces_[static_cast<std::size_t>(font)];
     std::vector<Run> runs;
     while (!line.empty()) {
         const std::string_view before = line;
         const char32_t character = takeCharacter(line);
         if (character < U' ') continue;
-        Face* face = first->has(character) ? first : fallback_.get();
+        const auto having = std::ranges::find_if(faces, [&](const Face* face) { return face->has(character); });
+        Face* face = having != faces.end() ? *having : faces.front();
         if (runs.empty() || runs.back().face != face) runs.push_back({face, {}});
         runs.back().text += before.substr(0, before.size() - line.size());
     }
