@@ -67,6 +67,24 @@ char32_t takeCharacter(std::string_view& text) {
     return character;
 }
 
+namespace {
+
+bool isIdeographic(char32_t character) {
+    return (character >= 0x2E80 && character <= 0x30FF) || (character >= 0x31F0 && character <= 0x9FFF) ||
+           (character >= 0xF900 && character <= 0xFAFF) || (character >= 0xFF00 && character <= 0xFFEF);
+}
+
+constexpr std::u32string_view kNeverFirst =
+    U"、。，．・：；？！）］｝」』】〕〉》ー…‥々ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ〜!),.:;?]}%";
+constexpr std::u32string_view kNeverLast = U"（［｛「『【〔〈《([{";
+
+} // namespace
+
+bool mayBreakBetween(char32_t before, char32_t after) {
+    return (isIdeographic(before) || isIdeographic(after)) && kNeverFirst.find(after) == kNeverFirst.npos &&
+           kNeverLast.find(before) == kNeverLast.npos;
+}
+
 std::string_view firstCharacters(std::string_view text, std::size_t count) {
     std::string_view rest = text;
     for (; count > 0 && !rest.empty(); --count)

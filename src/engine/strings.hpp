@@ -27,4 +27,9 @@ char32_t takeCharacter(std::string_view& text);
 // The first `count` characters of a UTF-8 text.
 std::string_view firstCharacters(std::string_view text, std::size_t count);
 
+// Whether a line may break between these two characters of a word. Japanese and Chinese, which set no blanks,
+// break beside any ideograph or kana, but never before the punctuation and small kana that may not begin a line
+// nor after an opening bracket.
+bool mayBreakBetween(char32_t before, char32_t after);
+
 } // namespace dunmarrow

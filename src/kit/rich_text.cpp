@@ -1,5 +1,6 @@
 #include "kit/rich_text.hpp"
 
+#include "engine/stage.hpp"
 #include "engine/strings.hpp"
 #include "kit/shell.hpp"
 
@@ -74,8 +75,42 @@ void korviText::placeColoured(std::string_view word) {
     place(word);
 }
 
+// A word that runs past the end of the line goes on in the next. One of Japanese or Chinese fills the line first,
+// broken between two of its characters.
 void korviText::placePiece(std::string_view piece) {
     if (piece.empty()) return;
+    if (const std::size_t cut = lastBreakWithin(piece, block_.width - cursor_ - gap()); cut > 0) {
+        placeWord(piece.substr(0, cut));
+        newLine();
+        return placePiece(piece.substr(cut));
+    }
+    if (cursor_ > 0 && lastBreakWithin(piece, block_.width - gap()) > 0) {
+        newLine();
+        return placePiece(piece);
+    }
+    placeWord(piece);
+}
+
+// The longest start of the piece that ends where a line may break and fills no more than the room; 0 when the
+// whole piece fits, or when no such start does.
+std::size_t korviText::lastBreakWithin(std::string_view piece, double room) const {
+    const auto widthOf = [&](std::string_view text) { return stage().fonts.measure(fontMain, text) * block_.size; };
+    if (widthOf(piece) <= room) return 0;
+    std::size_t cut = 0;
+    std::string_view rest = piece;
+    for (char32_t before = takeCharacter(rest); !rest.empty();) {
+        const std::size_t at = piece.size() - rest.size();
+        const char32_t after = takeCharacter(rest);
+        if (mayBreakBetween(before, after)) {
+            if (widthOf(piece.substr(0, at)) > room) break;
+            cut = at;
+        }
+        before = after;
+    }
+    return cut;
+}
+
+void korviText::placeWord(std::string_view piece) {
     Text& word = addText(std::string(piece), {}, fontMain, block_.size);
     word.fill = colour_.value_or(kWhite);
     const double wordWidth = word.width();

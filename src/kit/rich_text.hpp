@@ -30,6 +30,8 @@ private:
     void placeWords(std::string_view text);
     void placeColoured(std::string_view word);
     void placePiece(std::string_view piece);
+    std::size_t lastBreakWithin(std::string_view piece, double room) const;
+    void placeWord(std::string_view piece);
     void newLine();
     void finishLine(const std::vector<Text*>& words, double widestGap) const;
     double gap() const { return block_.size / 4; }

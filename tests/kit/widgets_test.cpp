@@ -84,6 +84,9 @@ TEST(RichText, BreaksLinesAndSwitchesColours) {
     EXPECT_EQ(layOut("x %y%gold%y% y", 400), "x1 gold1* y1 ");
     EXPECT_EQ(layOut("abc%y%def g %g%h", 400), "abc1 def1* g1* h1 ");
     EXPECT_EQ(layOut("enormous i", 20), "enormous2 i3 ");
+    // Japanese fills the line between its characters, but a full stop never begins one.
+    p.game().language.setLanguage("jp");
+    EXPECT_EQ(layOut("あいうえおか。きくけこ", 90), "あいうえお1 か。きくけこ2 ");
 
     const std::string speech = "one two three four five six seven eight nine ten eleven twelve";
     auto& fitted = p.blank().add<korviText>(p.game(), speech, TextBlock{.width = 120, .size = 20, .maxHeight = 50});
