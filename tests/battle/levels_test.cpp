@@ -54,6 +54,60 @@ TEST(Battle, IsLostWhenRaidersOutliveTheirLastLairAndTakeTheCastle) {
     EXPECT_EQ(battle.game().progress.get_login_obj_last()->win, 0);
 }
 
+// The last lair falls while a raider is still about; he brings the castle down, and the soldiers then kill him.
+TEST(Battle, IsWonWhenTheSoldiersKillTheRaiderWhoTookTheCastleAfterTheLastLair) {
+    TestBattle battle;
+    Field& field = battle.field();
+    const double goldBefore = battle.game().progress.login_obj_get_money();
+    battle.send(_enemy_gid, UnitType::goblin_warrior, Field::kCastlePlace + Point{150, 0});
+    _damageUnit(field, *battle.building("keep"), 1e9);
+    ASSERT_TRUE(battle.waitUntil([&] { return !field.castleStands(); }, kLong));
+    ASSERT_EQ(getBuildingsCount(field, _enemy_gid), 0);
+    ASSERT_TRUE(battle.isRunning()) << "the house still stands, and the raider goes for it";
+
+    for (int i = 0; i < 3; ++i)
+        battle.send(_player_gid, UnitType::warrior, {400, 420});
+    ASSERT_TRUE(battle.waitUntil([&] { return field.hasEnded(); }, kLong));
+    EXPECT_EQ(field.level_obj.kills, 1);
+    EXPECT_EQ(field.level_obj.win, 1);
+    EXPECT_EQ(battle.game().progress.login_obj_get_lvl("field").win, 1);
+    EXPECT_EQ(battle.game().progress.login_obj_get_wins(), 1);
+
+    battle.waitFor("screenLevelOver");
+    EXPECT_TRUE(battle.reads("victory"));
+    // A level of enemy level 0 pays a quarter of 560, and this first win, also the first of the day, 1000 and 500.
+    EXPECT_EQ(battle.game().progress.login_obj_get_money() - goldBefore, 140 + 1000 + 500);
+}
+
+// With nothing of the player's left alive the raiders have won, whether a lair of theirs still stands or not.
+TEST(Battle, IsLostSoonAfterTheLastOfThePlayersFalls) {
+    const std::pair<const char*, std::string> cases[] = {{"no lair", kRoute}, {"a lair", kKeep + kRoute}};
+    for (const auto& [lairs, level] : cases) {
+        SCOPED_TRACE(lairs);
+        TestBattle battle({.level = level});
+        Field& field = battle.field();
+        battle.dummy(_player_gid, {300, 380});
+        for (int i = 0; i < 4; ++i)
+            battle.send(_enemy_gid, UnitType::goblin_warrior, {350, 380});
+        const auto anythingOfThePlayersStands = [&] {
+            const auto stands = [](const objWarrior* thing) { return !thing->_dead; };
+            return std::ranges::any_of(field.units.alliesOf(_player_gid), stands) ||
+                   std::ranges::any_of(getBuildingsList(field, _player_gid), stands);
+        };
+        ASSERT_TRUE(battle.waitUntil([&] { return !anythingOfThePlayersStands() || field.hasEnded(); }, kLong));
+        ASSERT_FALSE(anythingOfThePlayersStands()) << "the battle is lost while the player still holds out";
+        const Millis fallen = field.level_obj.time;
+        ASSERT_TRUE(battle.waitUntil([&] { return field.hasEnded(); }, kLong));
+        EXPECT_LT(field.level_obj.time - fallen, 5000);
+        EXPECT_EQ(field.level_obj.win, 0);
+
+        battle.waitFor("screenLevelOver");
+        EXPECT_TRUE(battle.reads("defeat"));
+        EXPECT_EQ(battle.game().progress.get_login_obj_last()->win, 0);
+        EXPECT_EQ(battle.game().progress.login_obj_get_wins(), 0);
+    }
+}
+
 TEST(Battle, StartsWithTheLevelsSilverAndHouses) {
     const std::string frozen = kKeep + R"(<command type="silver_freeze" set_silver="3000"/>)";
     const std::tuple<BattlePlan, double, double, int> cases[] = {

@@ -35,15 +35,16 @@ void keepPost(objUnit& guard, objWarrior& enemy) {
 
 // Nothing is left for the unit to fight.
 bool faceEmptyField(Field& field, const objUnit& unit) {
-    // The castle's fall loses the battle even when the enemy has no building left, or the last raiders would
-    // stand over its ruins for ever.
-    if (getBuildingsCount(field, _player_gid) == 0 || !field.castleStands()) {
-        field.gameEndHandler(false);
+    if (unit._gid != _player_gid) {
+        // Raiders who have taken the castle, or everything the player had, win whether or not a lair of theirs
+        // still stands: else the last of them would stand over the ruins for ever. An enemy summons nobody: the
+        // newcomer would find the field as empty, and summon the next without end.
+        if (getBuildingsCount(field, _player_gid) == 0 || !field.castleStands()) field.gameEndHandler(false);
         return false;
     }
-    if (getBuildingsCount(field, _enemy_gid) > 0) return false;
-    // An enemy summons nobody: the newcomer would find the field as empty, and summon the next without end.
-    if (!field.ai.waiting || unit._gid != _player_gid) return false;
+    // The player's side never ends the battle here: with no enemy left the win check ends it, castle or no
+    // castle, once the last body is swept.
+    if (getBuildingsCount(field, _enemy_gid) > 0 || !field.ai.waiting) return false;
     field.teleportEnemy(*field.ai.waiting);
     return true;
 }
