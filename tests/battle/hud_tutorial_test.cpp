@@ -1,3 +1,4 @@
+#include "battle/field/combat.hpp"
 #include "battle/hud_fixture.hpp"
 
 namespace dunmarrow {
@@ -14,6 +15,18 @@ protected:
         return shows(set, step);
     }
     void tapPanel() { player().tapImage("face_1"); }
+    // Strikes down every enemy unit and building until the battle is won.
+    void winTheBattle() {
+        const auto strikeAll = [&] {
+            for (objUnit* unit : field().units.alliesOf(_enemy_gid))
+                _damageUnit(field(), *unit, 1e9);
+            for (objBuilding* building : getBuildingsList(field(), _enemy_gid))
+                _damageUnit(field(), *building, 1e9);
+            return field().hasEnded();
+        };
+        ASSERT_TRUE(player().waitUntil(strikeAll, 60'000));
+        ASSERT_GT(field().level_obj.win, 0);
+    }
 };
 
 constexpr const char* kOneWin = R"(, "first": {"win": 1, "diff": 1})";
@@ -130,11 +143,36 @@ TEST_F(Tutorials, ThePanelLeavesTheUnitBarInSight) {
     }
 }
 
-TEST_F(Tutorials, OneThatTheBattleOutlivesIsNotRecorded) {
-    begin("first", "", "");
-    field().gameEndHandler(true);
-    player().waitFor("screenLevelOver");
-    EXPECT_EQ(level("tutorial1"), 0);
+// A victory counts the lesson open at its end as learnt, whether it still runs or only waits for its last tap, and
+// that tap, after the end, counts nothing more. After a defeat a lesson that runs is not recorded.
+TEST_F(Tutorials, OneOpenAtTheEndOfTheBattleIsLearntOnlyByAVictory) {
+    const struct {
+        bool waitsForTheLastTap;
+        bool won;
+        int learnt;
+    } cases[] = {{false, true, 1}, {true, true, 1}, {false, false, 0}};
+    for (const auto& [waitsForTheLastTap, won, learnt] : cases) {
+        SCOPED_TRACE(std::string(won ? "won" : "lost") + (waitsForTheLastTap ? ", at the last tap" : ", running"));
+        begin("first", "", R"(, "slots": ["warrior"])");
+        if (waitsForTheLastTap) {
+            tapPanel();
+            tapPanel();
+            player().tapImage("unitsIco/warrior");
+            ASSERT_TRUE(reaches(1, 3));
+        }
+        const Point panel = player().imageAt("face_1");
+        if (won)
+            winTheBattle();
+        else
+            field().gameEndHandler(false);
+        EXPECT_EQ(level("tutorial1"), learnt);
+        player().tap(panel);
+        player().waitFor("screenLevelOver");
+        EXPECT_FALSE(player().findImage("face_1"));
+        player().restart();
+        player().waitFor("screenMenu");
+        EXPECT_EQ(level("tutorial1"), learnt);
+    }
 }
 
 } // namespace

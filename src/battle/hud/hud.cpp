@@ -98,7 +98,7 @@ void Hud::onPause(bool paused) {
 void Hud::onEnd() {
     touch.callOffAll();
     cast_cursor.hide();
-    tutorial.abandon();
+    tutorial.endBattle(field_.level_obj.win > 0);
 }
 
 } // namespace dunmarrow

@@ -15,6 +15,7 @@ constexpr int kTaxLessonGoal = 400;
 constexpr int kSquadSize = 4;
 constexpr double kSquadRadius = 120;
 constexpr Millis kBarFadeIn = 1000;
+constexpr Millis kEndFade = 200;
 constexpr Color kNear{0, 1, 0, 0.4};
 constexpr Color kFar{1, 0, 0, 0.4};
 
@@ -181,8 +182,13 @@ void Tutorial::finish() {
     close(300);
 }
 
-void Tutorial::abandon() {
-    if (field_.tutorialRunning) close(200);
+void Tutorial::endBattle(bool won) {
+    if (won && panel_) {
+        game_.progress.login_obj_add_item_lvl(profileItemOf(lesson_));
+        close(kEndFade); // with the panel gone, a last tap on it records nothing more
+    } else if (field_.tutorialRunning) {
+        close(kEndFade);
+    }
 }
 
 void Tutorial::close(Millis fade) {

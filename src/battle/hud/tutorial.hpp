@@ -22,8 +22,9 @@ public:
     void castFailed();
     // Each frame: looks whether the player has done what the step asks.
     void turn();
-    // The battle has ended: the lesson goes unrecorded, and may open again.
-    void abandon();
+    // The battle has ended, and the panel goes. A victory counts the open lesson as learnt, even one that still
+    // runs; after a defeat a running lesson goes unrecorded, and may open again.
+    void endBattle(bool won);
     void rebuild();
     // The bars have changed.
     void place();
