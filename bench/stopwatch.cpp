@@ -1,4 +1,5 @@
 // Times the real game in a real window: start-up, entering a battle, a large fight, and memory over many battles.
+// Given a language id, such as jp, it plays in that language.
 
 #include "app/app.hpp"
 #include "bench/melee.hpp"
@@ -166,11 +167,12 @@ private:
 } // namespace
 } // namespace dunmarrow
 
-int main() try {
+int main(int argc, char** argv) try {
     using namespace dunmarrow;
     const auto launch = Clock::now();
     const TempFolder home;
     setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+    if (argc > 1) home.write("dunmarrow/lang.settings", fmt::format(R"({{"current_id":"{}"}})", argv[1]));
     Desktop desktop;
     App app(desktop.platform(), BuildSwitches());
     Stopwatch stopwatch(app.game(), launch);
